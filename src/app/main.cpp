@@ -1,0 +1,17 @@
+// Trompezula: a boxing game seen from above.
+#include <exception>
+#include <iostream>
+
+#include "program.h"
+#include "sdl_host.h"
+
+int main(int, char**) {
+  try {
+    SdlHost host;
+    EjecutarPrograma(host);
+  } catch (const std::exception& error) {
+    std::cerr << "trompezula: " << error.what() << '\n';
+    return 1;
+  }
+  return 0;
+}

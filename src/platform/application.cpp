@@ -1,0 +1,98 @@
+#include "application.h"
+
+#include <algorithm>
+#include <cassert>
+#include <limits>
+
+#include "form.h"
+#include "menu.h"
+#include "timers.h"
+
+TApplication Application;
+
+void TApplication::Initialize(Host& host) {
+  host_ = &host;
+  terminated_ = false;
+}
+
+Host& TApplication::GetHost() const {
+  assert(host_ && "the application needs a host before any component runs");
+  return *host_;
+}
+
+void TApplication::Run() {
+  while (!terminated_) ProcessMessages(std::numeric_limits<std::uint32_t>::max());
+}
+
+void TApplication::ProcessMessages(std::uint32_t max_wait_ms) {
+  HostEvent event;
+  while (!terminated_ && host_->NextEvent(event, 0)) Dispatch(event);
+  if (terminated_ || RunDueTimers()) return;
+  // Nothing due: sleep until the next timer, or an event, whichever comes first. With no frame
+  // timer enabled this is where the title screen spends its time.
+  const std::uint32_t wait = std::min(max_wait_ms, MillisecondsToNextDue());
+  if (wait > 0 && host_->NextEvent(event, wait)) Dispatch(event);
+}
+
+void TApplication::Dispatch(const HostEvent& event) {
+  if (!main_form_) return;
+  switch (event.kind) {
+    case HostEvent::Kind::KeyDown:
+      // Menu shortcut keys are taken by the menu before the window sees them.
+      if (main_form_->Menu() && main_form_->Menu()->DispatchShortCut(event.key)) return;
+      if (main_form_->OnKeyDown) main_form_->OnKeyDown(event.key);
+      return;
+    case HostEvent::Kind::MouseMove:
+      if (main_form_->OnMouseMove) main_form_->OnMouseMove();
+      return;
+    case HostEvent::Kind::Repaint:
+      if (main_form_->OnPaint) main_form_->OnPaint();
+      return;
+    case HostEvent::Kind::CloseRequest:
+      main_form_->Close();
+      return;
+    case HostEvent::Kind::MenuClick:
+      if (event.item) event.item->Click();
+      return;
+  }
+}
+
+bool TApplication::RunDueTimers() {
+  bool ran = false;
+  const std::uint64_t now = host_->Ticks();
+  // A timer's handler may enable or disable timers, so walk copies of the lists.
+  for (TTimer* timer : std::vector<TTimer*>(timers_)) ran |= timer->Poll(now);
+  const bool active = host_->WindowActive();
+  for (TDXTimer* timer : std::vector<TDXTimer*>(frame_timers_)) {
+    if (timer->Poll(host_->Ticks(), active)) {
+      ran = true;
+      break;  // one frame per pass: events are handled between frames
+    }
+  }
+  return ran;
+}
+
+std::uint32_t TApplication::MillisecondsToNextDue() {
+  std::uint32_t wait = std::numeric_limits<std::uint32_t>::max();
+  const std::uint64_t now = host_->Ticks();
+  for (const TTimer* timer : timers_)
+    if (timer->Enabled()) wait = std::min(wait, timer->MillisecondsToDue(now));
+  // An inactive window runs no frames: wait for the activation event instead of spinning.
+  if (host_->WindowActive() || !AnyFrameTimerEnabled()) {
+    for (const TDXTimer* timer : frame_timers_)
+      if (timer->Enabled()) wait = std::min(wait, timer->MillisecondsToDue(now));
+  } else {
+    wait = std::min<std::uint32_t>(wait, 50);
+  }
+  return wait;
+}
+
+bool TApplication::AnyFrameTimerEnabled() const {
+  return std::any_of(frame_timers_.begin(), frame_timers_.end(),
+                     [](const TDXTimer* t) { return t->Enabled(); });
+}
+
+void TApplication::Register(TTimer& timer) { timers_.push_back(&timer); }
+void TApplication::Unregister(TTimer& timer) { std::erase(timers_, &timer); }
+void TApplication::Register(TDXTimer& timer) { frame_timers_.push_back(&timer); }
+void TApplication::Unregister(TDXTimer& timer) { std::erase(frame_timers_, &timer); }

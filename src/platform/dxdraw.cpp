@@ -1,0 +1,65 @@
+#include "dxdraw.h"
+
+#include <SDL.h>
+
+#include <iostream>
+#include <stdexcept>
+
+#include "application.h"
+#include "form.h"
+
+TDirectDrawSurface::TDirectDrawSurface(int width, int height)
+    : surface_(SDL_CreateRGBSurfaceWithFormat(0, width, height, 16, SDL_PIXELFORMAT_RGB565)) {
+  if (!surface_) throw std::runtime_error(SDL_GetError());
+}
+
+TDirectDrawSurface::~TDirectDrawSurface() { SDL_FreeSurface(surface_); }
+
+int TDirectDrawSurface::Width() const { return surface_->w; }
+int TDirectDrawSurface::Height() const { return surface_->h; }
+
+void TDirectDrawSurface::Fill(std::uint32_t raw) { SDL_FillRect(surface_, nullptr, raw); }
+
+void TDirectDrawSurface::FillRect(const TRect& rect, std::uint32_t raw) {
+  if (rect.Right <= rect.Left || rect.Bottom <= rect.Top) return;
+  SDL_Rect r{rect.Left, rect.Top, rect.Right - rect.Left, rect.Bottom - rect.Top};
+  SDL_FillRect(surface_, &r, raw);
+}
+
+std::uint16_t TDirectDrawSurface::Pixel(int x, int y) const {
+  if (x < 0 || y < 0 || x >= surface_->w || y >= surface_->h) return 0;
+  const auto* row = static_cast<const std::uint8_t*>(surface_->pixels) + y * surface_->pitch;
+  return reinterpret_cast<const std::uint16_t*>(row)[x];
+}
+
+TDXDraw::TDXDraw(TForm& owner) : surface_(kWidth, kHeight) {
+  owner.OnPaint = [this] { Repaint(); };
+  owner.OnMouseMove = [this] {
+    if (OnMouseMove) OnMouseMove();
+  };
+}
+
+void TDXDraw::Initialize() {
+  Finalize();
+  Host& host = Application.GetHost();
+  const bool full_screen = Options.contains(TDXDrawOption::doFullScreen);
+  if (!host.SetFullScreen(full_screen) && full_screen) {
+    std::cerr << "trompezula: full screen is not available here; staying in a window\n";
+    host.SetFullScreen(false);
+  }
+  surface_.Fill(0);
+  initialized_ = true;
+  if (OnInitializeSurface) OnInitializeSurface();
+}
+
+void TDXDraw::Finalize() { initialized_ = false; }
+
+void TDXDraw::Flip() {
+  if (!initialized_) return;
+  Application.GetHost().Present(surface_, Options.contains(TDXDrawOption::doWaitVBlank));
+}
+
+void TDXDraw::Repaint() {
+  if (!initialized_) return;
+  Application.GetHost().Present(surface_, false);
+}

@@ -1,0 +1,78 @@
+// @file dxdraw.h
+// TDXDraw: the 640x480 16-bit display. Every picture is composed on its back surface and
+// presented by copying it to the screen after the vertical blank.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <set>
+
+#include "types.h"
+
+struct SDL_Surface;
+class TForm;
+
+// A 16-bit (RGB565) drawing surface.
+class TDirectDrawSurface {
+ public:
+  TDirectDrawSurface(int width, int height);
+  ~TDirectDrawSurface();
+  TDirectDrawSurface(const TDirectDrawSurface&) = delete;
+  TDirectDrawSurface& operator=(const TDirectDrawSurface&) = delete;
+
+  int Width() const;
+  int Height() const;
+  // Fills with a raw pixel value: only its low 16 bits reach a pixel.
+  void Fill(std::uint32_t raw);
+  // Fills Left..Right-1 x Top..Bottom-1, clipped to the surface.
+  void FillRect(const TRect& rect, std::uint32_t raw);
+  std::uint16_t Pixel(int x, int y) const;
+
+  SDL_Surface* Sdl() const { return surface_; }
+
+ private:
+  SDL_Surface* surface_;
+};
+
+enum class TDXDrawOption {
+  doAllowReboot,
+  doWaitVBlank,
+  doCenter,
+  doDirectX7Mode,
+  doHardware,
+  doSelectDriver,
+  doFullScreen,
+  doFlip,
+};
+using TDXDrawOptions = std::set<TDXDrawOption>;
+
+class TDXDraw {
+ public:
+  static constexpr int kWidth = 640;
+  static constexpr int kHeight = 480;
+
+  // Fills the owner's client area: it shows the owner's repaints and mouse moves.
+  explicit TDXDraw(TForm& owner);
+
+  TDXDrawOptions Options;
+  std::function<void()> OnInitializeSurface;
+  std::function<void()> OnMouseMove;
+
+  TDirectDrawSurface& Surface() { return surface_; }
+  const TDirectDrawSurface& Surface() const { return surface_; }
+  bool Initialized() const { return initialized_; }
+
+  // Releases what an earlier initialisation made, sets the screen up for the options (full
+  // screen or windowed) and raises OnInitializeSurface. A full screen the desktop refuses
+  // leaves the window windowed, with one line on stderr.
+  void Initialize();
+  void Finalize();
+  // Presents the back surface, after the vertical blank when doWaitVBlank is set.
+  void Flip();
+  // Presents the back surface again at once, as when the window is uncovered.
+  void Repaint();
+
+ private:
+  TDirectDrawSurface surface_;
+  bool initialized_ = false;
+};

@@ -1,0 +1,24 @@
+#include "form.h"
+
+#include "application.h"
+
+void TForm::SetCaption(const std::string& caption) {
+  caption_ = caption;
+  Application.GetHost().SetCaption(caption);
+}
+
+void TForm::SetBorderStyle(TBorderStyle style) {
+  border_style_ = style;
+  Application.GetHost().SetBordered(style != TBorderStyle::bsNone);
+}
+
+void TForm::SetMenu(TMainMenu& menu) {
+  menu_ = &menu;
+  Application.GetHost().SetMenu(&menu);
+}
+
+void TForm::Close() {
+  bool can_close = true;
+  if (OnCloseQuery) OnCloseQuery(can_close);
+  if (can_close) Application.Terminate();
+}

@@ -1,0 +1,46 @@
+// @file form.h
+// TForm: the main window with its caption, border, menu and window events.
+#pragma once
+
+#include <functional>
+#include <string>
+
+class TMainMenu;
+
+enum class TBorderStyle { bsNone, bsSingle };
+enum class TPosition { poDesktopCenter };
+
+class TForm {
+ public:
+  TForm() = default;
+  virtual ~TForm() = default;
+  TForm(const TForm&) = delete;
+  TForm& operator=(const TForm&) = delete;
+
+  static constexpr int ClientWidth = 640;
+  static constexpr int ClientHeight = 480;
+  static constexpr TPosition Position = TPosition::poDesktopCenter;
+
+  const std::string& Caption() const { return caption_; }
+  void SetCaption(const std::string& caption);
+  TBorderStyle BorderStyle() const { return border_style_; }
+  void SetBorderStyle(TBorderStyle style);
+
+  // The menu bar; its shortcut keys are dispatched before OnKeyDown.
+  TMainMenu* Menu() const { return menu_; }
+  void SetMenu(TMainMenu& menu);
+
+  std::function<void(int key)> OnKeyDown;  // virtual-key code of the key pressed
+  std::function<void(bool& can_close)> OnCloseQuery;
+  // Set by the display that fills the client area.
+  std::function<void()> OnPaint;
+  std::function<void()> OnMouseMove;
+
+  // Asks OnCloseQuery; when the close is allowed the window closes and the program ends.
+  void Close();
+
+ private:
+  std::string caption_;
+  TMainMenu* menu_ = nullptr;
+  TBorderStyle border_style_ = TBorderStyle::bsSingle;
+};

@@ -1,0 +1,70 @@
+// @file host.h
+// The one seam through which the outside world reaches the components: clock, window,
+// screen, sound device. The game runs unchanged on the SDL host, the headless host and in tests.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <span>
+#include <string>
+#include <string_view>
+
+class TDirectDrawSurface;
+class TMainMenu;
+class TMenuItem;
+
+// Something that happened to the window, in the order it happened.
+struct HostEvent {
+  enum class Kind {
+    KeyDown,       // a key went down (or repeated); `key` is its virtual-key code
+    MouseMove,     // the mouse moved over the picture
+    Repaint,       // the window needs its picture shown again
+    CloseRequest,  // the close box, the system menu or the desktop asked to close
+    MenuClick,     // `item` was chosen in the menu bar
+  };
+  Kind kind = Kind::Repaint;
+  int key = 0;
+  TMenuItem* item = nullptr;
+};
+
+// Where sounds go. A device prepares each wave once and plays it without waiting.
+class SoundDevice {
+ public:
+  virtual ~SoundDevice() = default;
+  // Prepares wave `id` from its WAV bytes; at most `max_playing` copies of it sound at once.
+  virtual bool Load(int id, std::string_view name, std::span<const std::uint8_t> wav,
+                    int max_playing) = 0;
+  // Plays wave `id` from its start; when all its copies sound, the oldest is restarted.
+  virtual void Play(int id) = 0;
+  // How many copies of wave `id` are sounding now.
+  virtual int Playing(int id) const = 0;
+};
+
+class Host {
+ public:
+  virtual ~Host() = default;
+
+  // Time: milliseconds since an arbitrary start, a blocking wait, and the wall clock.
+  virtual std::uint64_t Ticks() = 0;
+  virtual void Delay(std::uint32_t ms) = 0;
+  virtual std::uint32_t MillisecondsSinceMidnightUtc() = 0;
+
+  // Waits up to `timeout_ms` for the next window event; false when none came.
+  virtual bool NextEvent(HostEvent& event, std::uint32_t timeout_ms) = 0;
+  // Whether the main window is the one the user is working in.
+  virtual bool WindowActive() = 0;
+
+  // The main window.
+  virtual void SetCaption(const std::string& caption) = 0;
+  virtual void SetBordered(bool bordered) = 0;
+  // Full screen or windowed; false when the desktop refused (the window then stays windowed).
+  virtual bool SetFullScreen(bool full_screen) = 0;
+  virtual void SetMenu(TMainMenu* menu) = 0;
+  virtual void Present(const TDirectDrawSurface& back, bool wait_vblank) = 0;
+  virtual void SetCursorVisible(bool visible) = 0;
+  virtual void ShowMessage(const std::string& title, const std::string& text) = 0;
+  virtual void OpenDocument(const std::string& file) = 0;
+
+  // The sound device, or nullptr when none could be opened (the game then runs silent).
+  virtual SoundDevice* Sound() = 0;
+};

@@ -1,0 +1,71 @@
+#include "menu_bar.h"
+
+#include <SDL.h>
+#include <imgui.h>
+#include <imgui_impl_sdl.h>
+#include <imgui_impl_sdlrenderer.h>
+
+#include <string>
+
+#include "menu.h"
+
+namespace {
+
+// ImGui keys its widgets by label: the item's name keeps equal captions apart.
+std::string Label(const TMenuItem& item) { return item.Caption + "##" + item.Name; }
+
+void AddItems(const TMenuItem& parent, TMenuItem*& chosen) {
+  for (TMenuItem* item : parent.Items()) {
+    if (!item->Visible) continue;
+    if (item->IsSeparator()) {
+      ImGui::Separator();
+    } else if (!item->Items().empty()) {
+      if (ImGui::BeginMenu(Label(*item).c_str())) {
+        AddItems(*item, chosen);
+        ImGui::EndMenu();
+      }
+    } else if (ImGui::MenuItem(Label(*item).c_str(), ShortCutToText(item->ShortCut).c_str(), item->Checked)) {
+      chosen = item;
+    }
+  }
+}
+
+}  // namespace
+
+MenuBar::MenuBar(SDL_Window* window, SDL_Renderer* renderer) {
+  IMGUI_CHECKVERSION();
+  ImGui::CreateContext();
+  ImGuiIO& io = ImGui::GetIO();
+  io.IniFilename = nullptr;  // the game writes no file but its options
+  ImGui::StyleColorsLight();
+  ImGuiStyle& style = ImGui::GetStyle();
+  style.FrameRounding = 0;
+  style.PopupRounding = 0;
+  style.WindowRounding = 0;
+  style.Colors[ImGuiCol_MenuBarBg] = ImVec4(0.94f, 0.94f, 0.94f, 1.0f);
+  style.Colors[ImGuiCol_PopupBg] = ImVec4(0.97f, 0.97f, 0.97f, 1.0f);
+  ImGui_ImplSDL2_InitForSDLRenderer(window);
+  ImGui_ImplSDLRenderer_Init(renderer);
+}
+
+MenuBar::~MenuBar() {
+  ImGui_ImplSDLRenderer_Shutdown();
+  ImGui_ImplSDL2_Shutdown();
+  ImGui::DestroyContext();
+}
+
+void MenuBar::ProcessEvent(const SDL_Event& event) { ImGui_ImplSDL2_ProcessEvent(&event); }
+
+TMenuItem* MenuBar::Render(TMainMenu* menu, bool show_bar) {
+  ImGui_ImplSDLRenderer_NewFrame();
+  ImGui_ImplSDL2_NewFrame();
+  ImGui::NewFrame();
+  TMenuItem* chosen = nullptr;
+  if (menu && show_bar && ImGui::BeginMainMenuBar()) {
+    AddItems(*menu, chosen);
+    ImGui::EndMainMenuBar();
+  }
+  ImGui::Render();
+  ImGui_ImplSDLRenderer_RenderDrawData(ImGui::GetDrawData());
+  return chosen;
+}

@@ -1,0 +1,23 @@
+// @file menu_bar.h
+// Draws a TMainMenu as a light, classic menu bar with Dear ImGui and reports the item chosen.
+#pragma once
+
+struct SDL_Window;
+struct SDL_Renderer;
+union SDL_Event;
+class TMainMenu;
+class TMenuItem;
+
+class MenuBar {
+ public:
+  static constexpr int kHeight = 19;
+
+  MenuBar(SDL_Window* window, SDL_Renderer* renderer);
+  ~MenuBar();
+  MenuBar(const MenuBar&) = delete;
+  MenuBar& operator=(const MenuBar&) = delete;
+
+  void ProcessEvent(const SDL_Event& event);
+  // Lays out and renders the bar and any open menu; returns the item chosen in this frame.
+  TMenuItem* Render(TMainMenu* menu, bool show_bar);
+};

@@ -1,0 +1,51 @@
+#include "mixer_device.h"
+
+#include <SDL.h>
+#include <SDL_mixer.h>
+
+std::unique_ptr<MixerDevice> MixerDevice::Open() {
+  // Audio is opened on its own, after video: a machine without a sound card must still play.
+  if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return nullptr;
+  if (Mix_OpenAudio(MIX_DEFAULT_FREQUENCY, MIX_DEFAULT_FORMAT, 2, 512) != 0) {
+    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    return nullptr;
+  }
+  Mix_AllocateChannels(0);
+  return std::unique_ptr<MixerDevice>(new MixerDevice());
+}
+
+MixerDevice::~MixerDevice() {
+  Mix_HaltChannel(-1);
+  for (auto& [id, wave] : waves_) Mix_FreeChunk(wave.chunk);
+  Mix_CloseAudio();
+  SDL_QuitSubSystem(SDL_INIT_AUDIO);
+}
+
+bool MixerDevice::Load(int id, std::string_view, std::span<const std::uint8_t> wav, int max_playing) {
+  if (waves_.contains(id) || max_playing < 1) return false;
+  Mix_Chunk* chunk = Mix_LoadWAV_RW(SDL_RWFromConstMem(wav.data(), static_cast<int>(wav.size())), 1);
+  if (!chunk) return false;
+  const int first = channels_;
+  waves_[id] = Wave{chunk, first, max_playing};
+  channels_ += max_playing;
+  Mix_AllocateChannels(channels_);
+  Mix_GroupChannels(first, channels_ - 1, id);
+  return true;
+}
+
+void MixerDevice::Play(int id) {
+  const auto found = waves_.find(id);
+  if (found == waves_.end()) return;
+  int channel = Mix_GroupAvailable(id);
+  if (channel == -1) channel = Mix_GroupOldest(id);
+  // Playing on a sounding channel restarts it from the beginning.
+  Mix_PlayChannel(channel, found->second.chunk, 0);
+}
+
+int MixerDevice::Playing(int id) const {
+  const auto found = waves_.find(id);
+  if (found == waves_.end()) return 0;
+  int playing = 0;
+  for (int i = 0; i < found->second.channel_count; ++i) playing += Mix_Playing(found->second.first_channel + i);
+  return playing;
+}

@@ -1,0 +1,215 @@
+#include "sdl_host.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <cctype>
+#include <chrono>
+#include <filesystem>
+#include <limits>
+#include <stdexcept>
+
+#include "dxdraw.h"
+#include "menu.h"
+#include "menu_bar.h"
+#include "mixer_device.h"
+#include "virtual_keys.h"
+
+namespace {
+
+constexpr int kPictureWidth = TDXDraw::kWidth;
+constexpr int kPictureHeight = TDXDraw::kHeight;
+
+// Under a menu that is being used, mouse moves ask for a repaint; no more often than this,
+// so that a running match (which presents every frame anyway) is not slowed.
+constexpr std::uint64_t kMenuRepaintMillis = 30;
+
+std::string FileUrl(const std::string& file) {
+  const std::string path = std::filesystem::absolute(file).generic_string();
+  std::string url = "file://";
+  for (const unsigned char c : path) {
+    if (std::isalnum(c) || std::string_view("/-._~").find(static_cast<char>(c)) != std::string_view::npos) {
+      url += static_cast<char>(c);
+    } else {
+      constexpr char kHex[] = "0123456789ABCDEF";
+      url += '%';
+      url += kHex[c >> 4];
+      url += kHex[c & 15];
+    }
+  }
+  return url;
+}
+
+}  // namespace
+
+SdlHost::SdlHost() {
+  if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_TIMER | SDL_INIT_EVENTS) != 0)
+    throw std::runtime_error(std::string("cannot open the display: ") + SDL_GetError());
+  window_ = SDL_CreateWindow("", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, kPictureWidth,
+                             kPictureHeight + MenuBar::kHeight, SDL_WINDOW_HIDDEN);
+  if (!window_) throw std::runtime_error(std::string("cannot open the window: ") + SDL_GetError());
+  renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_PRESENTVSYNC);
+  if (!renderer_) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
+  if (!renderer_) throw std::runtime_error(std::string("cannot draw in the window: ") + SDL_GetError());
+  texture_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGB565, SDL_TEXTUREACCESS_STREAMING, kPictureWidth,
+                               kPictureHeight);
+  if (!texture_) throw std::runtime_error(std::string("cannot draw in the window: ") + SDL_GetError());
+  menu_bar_ = std::make_unique<MenuBar>(window_, renderer_);
+  sound_ = MixerDevice::Open();
+}
+
+SdlHost::~SdlHost() {
+  sound_.reset();
+  menu_bar_.reset();
+  SDL_DestroyTexture(texture_);
+  SDL_DestroyRenderer(renderer_);
+  SDL_DestroyWindow(window_);
+  SDL_Quit();
+}
+
+std::uint64_t SdlHost::Ticks() { return SDL_GetTicks64(); }
+
+void SdlHost::Delay(std::uint32_t ms) { SDL_Delay(ms); }
+
+std::uint32_t SdlHost::MillisecondsSinceMidnightUtc() {
+  using namespace std::chrono;
+  const auto since_epoch = duration_cast<milliseconds>(system_clock::now().time_since_epoch());
+  return static_cast<std::uint32_t>(since_epoch.count() % (24LL * 60 * 60 * 1000));
+}
+
+bool SdlHost::NextEvent(HostEvent& event, std::uint32_t timeout_ms) {
+  if (!pending_.empty()) {
+    event = pending_.front();
+    pending_.pop_front();
+    return true;
+  }
+  const std::uint64_t deadline = Ticks() + timeout_ms;
+  SDL_Event sdl;
+  for (;;) {
+    const std::uint64_t now = Ticks();
+    const auto left = static_cast<int>(std::min<std::uint64_t>(deadline > now ? deadline - now : 0,
+                                                                std::numeric_limits<int>::max()));
+    const int got = timeout_ms == std::numeric_limits<std::uint32_t>::max() ? SDL_WaitEvent(&sdl)
+                    : left == 0                                             ? SDL_PollEvent(&sdl)
+                                                                            : SDL_WaitEventTimeout(&sdl, left);
+    if (!got) return false;
+    if (Translate(sdl, event)) return true;
+    if (!pending_.empty()) return NextEvent(event, 0);
+  }
+}
+
+bool SdlHost::Translate(const SDL_Event& sdl, HostEvent& event) {
+  menu_bar_->ProcessEvent(sdl);
+  switch (sdl.type) {
+    case SDL_QUIT:
+      event = {HostEvent::Kind::CloseRequest};
+      return true;
+    case SDL_WINDOWEVENT:
+      switch (sdl.window.event) {
+        case SDL_WINDOWEVENT_CLOSE:
+          event = {HostEvent::Kind::CloseRequest};
+          return true;
+        case SDL_WINDOWEVENT_FOCUS_GAINED:
+          active_ = true;
+          return false;
+        case SDL_WINDOWEVENT_FOCUS_LOST:
+          active_ = false;
+          return false;
+        case SDL_WINDOWEVENT_EXPOSED:
+        case SDL_WINDOWEVENT_SIZE_CHANGED:
+          event = {HostEvent::Kind::Repaint};
+          return true;
+        default:
+          return false;
+      }
+    case SDL_KEYDOWN: {
+      const int key = VirtualKeyFromSdlKey(sdl.key.keysym.sym);
+      if (key == 0) return false;
+      event = {HostEvent::Kind::KeyDown, key};
+      return true;
+    }
+    case SDL_MOUSEBUTTONDOWN:
+    case SDL_MOUSEBUTTONUP:
+      // The menu bar sees a click only in a frame drawn after it.
+      event = {HostEvent::Kind::Repaint};
+      return true;
+    case SDL_MOUSEMOTION: {
+      const Placement p = PicturePlacement();
+      const bool over_picture = sdl.motion.x >= p.x && sdl.motion.x < p.x + p.w && sdl.motion.y >= p.y &&
+                                sdl.motion.y < p.y + p.h;
+      if (over_picture) {
+        event = {HostEvent::Kind::MouseMove};
+        if (Ticks() - last_present_ >= kMenuRepaintMillis) pending_.push_back({HostEvent::Kind::Repaint});
+        return true;
+      }
+      if (Ticks() - last_present_ < kMenuRepaintMillis) return false;
+      event = {HostEvent::Kind::Repaint};
+      return true;
+    }
+    default:
+      return false;
+  }
+}
+
+void SdlHost::SetCaption(const std::string& caption) { SDL_SetWindowTitle(window_, caption.c_str()); }
+
+void SdlHost::SetBordered(bool bordered) {
+  if (!full_screen_) SDL_SetWindowBordered(window_, bordered ? SDL_TRUE : SDL_FALSE);
+}
+
+bool SdlHost::SetFullScreen(bool full_screen) {
+  // Full screen keeps the desktop's own mode: the picture is scaled by whole factors and
+  // centred on black, so no monitor stretches it and no crash leaves the desktop resized.
+  if (SDL_SetWindowFullscreen(window_, full_screen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) != 0) return false;
+  full_screen_ = full_screen;
+  if (!full_screen) {
+    SDL_SetWindowBordered(window_, SDL_TRUE);
+    SDL_SetWindowSize(window_, kPictureWidth, kPictureHeight + MenuBar::kHeight);
+    SDL_SetWindowPosition(window_, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED);
+  }
+  return true;
+}
+
+bool SdlHost::MenuBarShown() const {
+  return menu_ && std::ranges::any_of(menu_->Items(), [](const TMenuItem* item) { return item->Visible; });
+}
+
+SdlHost::Placement SdlHost::PicturePlacement() const {
+  int width = 0;
+  int height = 0;
+  SDL_GetRendererOutputSize(renderer_, &width, &height);
+  if (!full_screen_) return {0, MenuBarShown() ? MenuBar::kHeight : 0, kPictureWidth, kPictureHeight};
+  const int scale = std::max(1, std::min(width / kPictureWidth, height / kPictureHeight));
+  const int w = kPictureWidth * scale;
+  const int h = kPictureHeight * scale;
+  return {(width - w) / 2, (height - h) / 2, w, h};
+}
+
+void SdlHost::Present(const TDirectDrawSurface& back, bool) {
+  // The renderer waits for the vertical blank on every present it can; the frame timers cap
+  // the rate where it cannot.
+  if (!shown_) {
+    SDL_ShowWindow(window_);
+    SDL_RaiseWindow(window_);
+    shown_ = true;
+  }
+  SDL_Surface* surface = back.Sdl();
+  SDL_UpdateTexture(texture_, nullptr, surface->pixels, surface->pitch);
+  SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+  SDL_RenderClear(renderer_);
+  const Placement p = PicturePlacement();
+  const SDL_Rect target{p.x, p.y, p.w, p.h};
+  SDL_RenderCopy(renderer_, texture_, nullptr, &target);
+  if (TMenuItem* chosen = menu_bar_->Render(menu_, MenuBarShown() && !full_screen_))
+    pending_.push_back({HostEvent::Kind::MenuClick, 0, chosen});
+  SDL_RenderPresent(renderer_);
+  last_present_ = Ticks();
+}
+
+void SdlHost::SetCursorVisible(bool visible) { SDL_ShowCursor(visible ? SDL_ENABLE : SDL_DISABLE); }
+
+void SdlHost::ShowMessage(const std::string& title, const std::string& text) {
+  SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_INFORMATION, title.c_str(), text.c_str(), window_);
+}
+
+void SdlHost::OpenDocument(const std::string& file) { SDL_OpenURL(FileUrl(file).c_str()); }

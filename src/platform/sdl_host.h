@@ -1,0 +1,59 @@
+// @file sdl_host.h
+// The host of the real game: an SDL window with the menu bar drawn by Dear ImGui, SDL_mixer
+// for sound, SDL's clock.
+#pragma once
+
+#include <deque>
+#include <memory>
+
+#include "host.h"
+
+struct SDL_Window;
+struct SDL_Renderer;
+struct SDL_Texture;
+union SDL_Event;
+class MenuBar;
+
+class SdlHost final : public Host {
+ public:
+  // Opens the video system (and, if it can, the sound device); throws when there is no video.
+  SdlHost();
+  ~SdlHost() override;
+  SdlHost(const SdlHost&) = delete;
+  SdlHost& operator=(const SdlHost&) = delete;
+
+  std::uint64_t Ticks() override;
+  void Delay(std::uint32_t ms) override;
+  std::uint32_t MillisecondsSinceMidnightUtc() override;
+  bool NextEvent(HostEvent& event, std::uint32_t timeout_ms) override;
+  bool WindowActive() override { return active_; }
+  void SetCaption(const std::string& caption) override;
+  void SetBordered(bool bordered) override;
+  bool SetFullScreen(bool full_screen) override;
+  void SetMenu(TMainMenu* menu) override { menu_ = menu; }
+  void Present(const TDirectDrawSurface& back, bool wait_vblank) override;
+  void SetCursorVisible(bool visible) override;
+  void ShowMessage(const std::string& title, const std::string& text) override;
+  void OpenDocument(const std::string& file) override;
+  SoundDevice* Sound() override { return sound_.get(); }
+
+ private:
+  bool Translate(const SDL_Event& sdl, HostEvent& event);
+  bool MenuBarShown() const;
+  struct Placement {
+    int x, y, w, h;
+  };
+  Placement PicturePlacement() const;
+
+  SDL_Window* window_ = nullptr;
+  SDL_Renderer* renderer_ = nullptr;
+  SDL_Texture* texture_ = nullptr;
+  std::unique_ptr<MenuBar> menu_bar_;
+  std::unique_ptr<SoundDevice> sound_;
+  TMainMenu* menu_ = nullptr;
+  std::deque<HostEvent> pending_;
+  bool active_ = false;
+  bool full_screen_ = false;
+  bool shown_ = false;
+  std::uint64_t last_present_ = 0;
+};

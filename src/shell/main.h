@@ -1,0 +1,56 @@
+// @file main.h
+// The main window TForm1: it owns every component of the game and holds the handlers of its
+// menu, keys and timers.
+#pragma once
+
+#include "dxdraw.h"
+#include "form.h"
+#include "image_list.h"
+#include "menu.h"
+#include "sound.h"
+#include "sprite_engine.h"
+#include "timers.h"
+
+class TForm1 : public TForm {
+ public:
+  // Creates the components with their designed settings (pictures, sounds, menu), opens the
+  // sound device, then runs FormCreate.
+  TForm1();
+
+  // Components, in the order the window declares them.
+  TDXDraw DXDraw1{*this};
+  TDXImageList imagenes;
+  TDXSpriteEngine sprites;
+  TDXTimer DXTimer1;
+  TMainMenu MainMenu1;
+  TMenuItem Juego1, Empezar1, Salir1, Opciones1, Velocidad1, Dificultad1, PantallaCompleta1, Calumbreta1,
+      Acercade1, Lenta1, Media1, Rpida1, Fcil1, Meda1, Difcil1, Ayuda1, Multiplayer1, N1, Idioma1, Espaol1,
+      English1, N2, PausaP1, N2Jugadores1;
+  TDXSound DXSound1;
+  TDXWaveList DXWaveList1;
+  TDXTimer dos_jug;
+  TDXTimer demo_timer;
+  TMenuItem Demo1;
+  TTimer Timer1;
+
+  void FormCreate();
+  void FormKeyDown(int key);
+  void FormCloseQuery(bool& can_close);
+  void PantallaCompleta1Click();
+  void Salir1Click();
+  void Acercade1Click();
+  void DXDraw1InitializeSurface();
+  void DXDraw1MouseMove();
+
+  bool AlgunTemporizadorActivo() const;
+
+ private:
+  void CargarDiseno();
+};
+
+// Switch the display to full screen or to a window.
+void ActivarPantallaCompleta(TDXDraw& pantalla, TForm1& form);
+void DesactivarPantallaCompleta(TDXDraw& pantalla, TForm1& form);
+
+// Stops the game loops and shows the about screen.
+void MostrarAcercaDe(TForm1& form);

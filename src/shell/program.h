@@ -1,0 +1,8 @@
+// @file program.h
+// The program's start: the application object, the main window, the message loop.
+#pragma once
+
+class Host;
+
+// Runs the game on `host` until its main window closes.
+void EjecutarPrograma(Host& host);

@@ -1,0 +1,75 @@
+// The main window as designed: the settings every component has when the window is loaded.
+#include "main.h"
+#include "pictures.h"
+
+namespace {
+
+void Item(TMenuItem& parent, TMenuItem& item, const char* name, const char* caption, int shortcut = 0) {
+  item.Name = name;
+  item.Caption = caption;
+  item.ShortCut = shortcut;
+  parent.Add(item);
+}
+
+constexpr int VK_F1 = 112;
+
+}  // namespace
+
+void TForm1::CargarDiseno() {
+  SetMenu(MainMenu1);
+  Item(MainMenu1, Juego1, "Juego1", "Juego");
+  Item(Juego1, Empezar1, "Empezar1", "Empezar", VK_F1 + 1);
+  Item(Juego1, N2Jugadores1, "N2Jugadores1", "2 Jugadores", VK_F1 + 2);
+  Item(Juego1, Multiplayer1, "Multiplayer1", "2 Jugadores Red (!!!)", VK_F1 + 3);
+  Item(Juego1, Demo1, "Demo1", "Demo", VK_F1 + 5);
+  Item(Juego1, PausaP1, "PausaP1", "Pausa (P)");
+  Item(Juego1, N1, "N1", "-");
+  Item(Juego1, Salir1, "Salir1", "Salir (ESC)");
+  Item(MainMenu1, Opciones1, "Opciones1", "Opciones");
+  Item(Opciones1, Velocidad1, "Velocidad1", "Velocidad");
+  Item(Velocidad1, Lenta1, "Lenta1", "Lenta");
+  Item(Velocidad1, Media1, "Media1", "Media");
+  Item(Velocidad1, Rpida1, "Rpida1", "Rápida");
+  Item(Opciones1, Dificultad1, "Dificultad1", "Dificultad");
+  Item(Dificultad1, Fcil1, "Fcil1", "Fácil");
+  Item(Dificultad1, Meda1, "Meda1", "Media");
+  Item(Dificultad1, Difcil1, "Difcil1", "Difícil");
+  Item(Opciones1, Idioma1, "Idioma1", "Idioma - Language");
+  Item(Idioma1, Espaol1, "Espaol1", "Español");
+  Espaol1.Checked = true;
+  Item(Idioma1, English1, "English1", "English");
+  Item(Opciones1, PantallaCompleta1, "PantallaCompleta1", "Pantalla Completa", VK_F1 + 4);
+  Item(MainMenu1, Calumbreta1, "Calumbreta1", "Calumbreta");
+  Item(Calumbreta1, Ayuda1, "Ayuda1", "Ayuda", VK_F1);
+  Item(Calumbreta1, N2, "N2", "-");
+  Item(Calumbreta1, Acercade1, "Acercade1", "Acerca de...", VK_F1 + 6);
+
+  Salir1.OnClick = [this] { Salir1Click(); };
+  PantallaCompleta1.OnClick = [this] { PantallaCompleta1Click(); };
+  Acercade1.OnClick = [this] { Acercade1Click(); };
+
+  OnKeyDown = [this](int key) { FormKeyDown(key); };
+  OnCloseQuery = [this](bool& can_close) { FormCloseQuery(can_close); };
+
+  const TDXDrawOptions windowed = {TDXDrawOption::doAllowReboot, TDXDrawOption::doWaitVBlank,
+                                   TDXDrawOption::doCenter, TDXDrawOption::doDirectX7Mode,
+                                   TDXDrawOption::doHardware, TDXDrawOption::doSelectDriver};
+  DXDraw1.Options = windowed;
+  DXDraw1.OnInitializeSurface = [this] { DXDraw1InitializeSurface(); };
+  DXDraw1.OnMouseMove = [this] { DXDraw1MouseMove(); };
+
+  imagenes.DXDraw = &DXDraw1;
+  CargarImagenes(imagenes);
+  sprites.DXDraw = &DXDraw1;
+
+  DXWaveList1.DXSound = &DXSound1;
+  CargarSonidos(DXWaveList1);
+
+  for (TDXTimer* frame_timer : {&DXTimer1, &dos_jug, &demo_timer}) {
+    frame_timer->Interval = 1;
+    frame_timer->ActiveOnly = true;
+    frame_timer->SetEnabled(false);
+  }
+  Timer1.Interval = 30000;
+  Timer1.SetEnabled(true);
+}

@@ -1,0 +1,1 @@
+"""Drawing and sound helpers behind tools/make_assets.py."""
