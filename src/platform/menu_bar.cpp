@@ -37,6 +37,12 @@ MenuBar::MenuBar(SDL_Window* window, SDL_Renderer* renderer) {
   ImGui::CreateContext();
   ImGuiIO& io = ImGui::GetIO();
   io.IniFilename = nullptr;  // the game writes no file but its options
+  // A plain desktop font when the system has one; ImGui's own pixel font otherwise.
+  constexpr const char* kMenuFont = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
+  if (SDL_RWops* font = SDL_RWFromFile(kMenuFont, "rb")) {
+    SDL_RWclose(font);
+    io.Fonts->AddFontFromFileTTF(kMenuFont, 13.0f);
+  }
   ImGui::StyleColorsLight();
   ImGuiStyle& style = ImGui::GetStyle();
   style.FrameRounding = 0;
