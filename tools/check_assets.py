@@ -47,6 +47,9 @@ KEY_LISTS = {'entrada': {0: 38, 1: 40, 2: 37, 3: 39, 4: 81, 5: 87, 12: 113},
 KEY_SLOTS = 36
 
 
+_NOT_NEAR_WHITE = bytes(range(248)) + b'\xff'
+
+
 def vanishes(b, g, r):
     """True for a drawn colour that 16-bit RGB565 turns into the white key."""
     return r >= 248 and g >= 252 and b >= 248 and (r, g, b) != (255, 255, 255)
@@ -130,6 +133,9 @@ def check_picture(path, name):
     problems = []
     if keyed:
         for y, row in enumerate(rows):
+            # Only a pixel with some channel in 248..254 can vanish; skip rows without.
+            if not row.translate(None, _NOT_NEAR_WHITE):
+                continue
             for x in range(w):
                 b, g, r = row[3 * x], row[3 * x + 1], row[3 * x + 2]
                 if vanishes(b, g, r):

@@ -141,14 +141,12 @@ class CheckAssets(unittest.TestCase):
         ]
         for what, change, expected in cases:
             with self.subTest(what):
+                self.tearDown()         # each case starts from a fresh copy
                 self.setUp()
-                try:
-                    change()
-                    problems = check_assets.check(self.dir)
-                    self.assertTrue(any(expected in p for p in problems),
-                                    f'{expected!r} not in {problems}')
-                finally:
-                    self.tearDown()
+                change()
+                problems = check_assets.check(self.dir)
+                self.assertTrue(any(expected in p for p in problems),
+                                f'{expected!r} not in {problems}')
 
     def test_files_outside_the_asset_kinds_are_left_alone(self):
         with open(self.path('CMakeLists.txt'), 'w') as f:
