@@ -15,7 +15,7 @@ poses, words, sound recipes); the drawing itself lives in tools/assetgen/.
 import argparse
 import os
 import sys
-from types import SimpleNamespace as Spec
+from types import SimpleNamespace as Plan
 
 sys.dont_write_bytecode = True          # keep tools/ free of __pycache__
 HERE = os.path.dirname(os.path.abspath(__file__))
@@ -107,7 +107,7 @@ def sheet_layout():
 
 
 # --- ring ropes ----------------------------------------------------------------
-RING = Spec(
+RING = Plan(
     size=(530, 360),
     floor=(12, 17, 514, 341),      # the white floor under the picture (inclusive)
     ropes=3, rope_w=3, rope_pitch=4, twist=4,
@@ -125,7 +125,7 @@ RING = Spec(
 # Boxes (inclusive pixel rectangles inside the panel) hold the health digits
 # and banners (x 18..97, y 30..85 and x 380..459) and the clock
 # (x 205..277, y 43..72) with room to spare.
-PANEL = Spec(
+PANEL = Plan(
     size=(480, 105),
     left_box=(10, 22, 106, 94),
     middle_box=(193, 35, 289, 80),
@@ -143,14 +143,14 @@ PANEL = Spec(
 
 # --- digits and banners ----------------------------------------------------------
 # Narrow figures: two big digits stand 30 pixels apart, the clock's 20 apart.
-LETTERING = Spec(
+LETTERING = Plan(
     font='NimbusSansNarrow-Bold.otf',
     height_of={(40, 56): 60, (25, 30): 32},     # font size per picture size
     ink=((74, 70, 96), (22, 20, 32)),           # top to bottom
     rim=(8, 8, 12), rim_width=1.0)
 BIG, SMALL = (40, 56), (25, 30)
 
-BANNER = Spec(
+BANNER = Plan(
     size=(80, 56), corner=9,
     font='DejaVuSans-Bold.ttf', letter_height=34,
     ink=((60, 30, 30), (16, 8, 8)), rim=(16, 10, 10), rim_width=1.0)
@@ -158,7 +158,7 @@ KO_COLOURS = ((150, 20, 14), (255, 182, 160), (242, 104, 80))       # edge, top,
 WIN_COLOURS = ((150, 100, 10), (252, 226, 120), (236, 170, 30))
 
 # --- title screen ------------------------------------------------------------------
-TITLE = Spec(
+TITLE = Plan(
     size=(413, 442),
     background=((30, 30, 56), (8, 8, 16)),
     spot=(96, 96, 140), spot_radii=(240, 140),
@@ -192,7 +192,7 @@ TITLE = Spec(
     legend_footer='P  pausa / pause      Esc  salir / exit')
 
 # --- about screen ------------------------------------------------------------------
-ABOUT = Spec(
+ABOUT = Plan(
     size=(377, 480),
     background=((24, 24, 44), (10, 10, 18)),
     frame=(70, 70, 110),
@@ -224,14 +224,14 @@ ABOUT = Spec(
            ('dim', 'P pausa / pause  ·  Esc salir / exit')))
 
 # --- sounds ------------------------------------------------------------------------
-GOLPE = Spec(
+GOLPE = Plan(
     rate=8000, samples=2720, seed=0x1D872B41,
     boom_start=210.0, boom_end=68.0, boom_glide=0.018, boom_decay=0.055, boom_level=1.0,
     knock=130.0, knock_decay=0.03, knock_level=0.4,
     slap_smooth=0.45, slap_decay=0.014, slap_level=2.2,
     drive=2.0, peak_db=-3.0, fade_in=0.002, fade_out=0.05)
 
-TIMBRE = Spec(
+TIMBRE = Plan(
     rate=22050, samples=23911, seed=0x7E11A5C3,
     base=880.0, beat=1.3,
     # (frequency ratio, level, decay time in seconds) of the bell's partials

@@ -1,5 +1,6 @@
 #include "main.h"
 
+#include "clases.h"
 #include "funciones.h"
 #include "opciones.h"
 #include "random.h"
@@ -42,6 +43,8 @@ void TForm1::FormCreate() {
     ActivarPantallaCompleta(DXDraw1, *this);
   else
     DesactivarPantallaCompleta(DXDraw1, *this);
+
+  CrearBoxeadores(imagenes, sprites.Engine, jugador, enemigo);
 }
 
 bool TForm1::AlgunTemporizadorActivo() const {

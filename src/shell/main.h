@@ -42,10 +42,25 @@ class TForm1 : public TForm {
   void DXDraw1InitializeSurface();
   void DXDraw1MouseMove();
 
+  // Game modes.
+  void Empezar1Click();
+  void N2Jugadores1Click();
+  void Demo1Click();
+  void PausaP1Click();
+  void Multiplayer1Click();
+  void Timer1Timer();
+  void DXTimer1Timer();
+  void dos_jugTimer();
+  void demo_timerTimer();
+
   bool AlgunTemporizadorActivo() const;
 
  private:
   void CargarDiseno();
+  void EmpezarPartido();
+  void MoverYDibujar();
+  void TerminarModo(bool& modo, TDXTimer& temporizador);
+  bool TerminarSiAcabo(bool& modo, TDXTimer& temporizador);
 };
 
 // Switch the display to full screen or to a window.

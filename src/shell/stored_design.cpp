@@ -1,5 +1,7 @@
 // The main window as designed: the settings every component has when the window is loaded.
 #include "main.h"
+#include "clases.h"
+#include "marcador.h"
 #include "pictures.h"
 
 namespace {
@@ -47,6 +49,11 @@ void TForm1::CargarDiseno() {
   Salir1.OnClick = [this] { Salir1Click(); };
   PantallaCompleta1.OnClick = [this] { PantallaCompleta1Click(); };
   Acercade1.OnClick = [this] { Acercade1Click(); };
+  Empezar1.OnClick = [this] { Empezar1Click(); };
+  N2Jugadores1.OnClick = [this] { N2Jugadores1Click(); };
+  Demo1.OnClick = [this] { Demo1Click(); };
+  PausaP1.OnClick = [this] { PausaP1Click(); };
+  Multiplayer1.OnClick = [this] { Multiplayer1Click(); };
 
   OnKeyDown = [this](int key) { FormKeyDown(key); };
   OnCloseQuery = [this](bool& can_close) { FormCloseQuery(can_close); };
@@ -64,12 +71,18 @@ void TForm1::CargarDiseno() {
 
   DXWaveList1.DXSound = &DXSound1;
   CargarSonidos(DXWaveList1);
+  lista_de_sonidos = &DXWaveList1;
+  EnlazarMarcador(DXDraw1, imagenes, DXWaveList1);
 
   for (TDXTimer* frame_timer : {&DXTimer1, &dos_jug, &demo_timer}) {
     frame_timer->Interval = 1;
     frame_timer->ActiveOnly = true;
     frame_timer->SetEnabled(false);
   }
+  DXTimer1.OnTimer = [this](std::uint32_t) { DXTimer1Timer(); };
+  dos_jug.OnTimer = [this](std::uint32_t) { dos_jugTimer(); };
+  demo_timer.OnTimer = [this](std::uint32_t) { demo_timerTimer(); };
   Timer1.Interval = 30000;
+  Timer1.OnTimer = [this] { Timer1Timer(); };
   Timer1.SetEnabled(true);
 }

@@ -89,6 +89,13 @@ class Sketch:
         self._dc = ImageDraw.Draw(self.colour)
         self._dm = ImageDraw.Draw(self.cover)
 
+    @classmethod
+    def over(cls, img):
+        """A sketch that starts from an opaque picture, to draw on top of it."""
+        sk = cls(img.width, img.height, (0, 0, 0))
+        sk.colour.paste(img.resize((img.width * SS, img.height * SS), Image.NEAREST))
+        return sk
+
     def _ss(self, pts):
         # Continuous coordinates: pixel i spans i..i+1, its centre is i+0.5.
         u, (ox, oy) = self.unit, self.origin

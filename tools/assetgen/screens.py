@@ -9,7 +9,7 @@ import math
 from PIL import Image, ImageDraw
 
 from . import boxer
-from .canvas import SS, Sketch, ellipse_points, mix, opaque_mask, ramp
+from .canvas import SS, Sketch, ellipse_points, opaque_mask, ramp
 from .hud import font
 
 
@@ -49,7 +49,7 @@ def _title_text(img, d, xy, size, text):
     img.paste(d.title_rim_colour, (0, 0), rim)
     inner = Image.new('L', (w, h), 0)
     ImageDraw.Draw(inner).text(xy, text, font=f, anchor='mm', fill=255)
-    top, bottom = inner.getbbox()[1], inner.getbbox()[3]
+    _, top, _, bottom = inner.getbbox()
     grad = Image.new('RGB', (w, h))
     _vertical(grad, (0, top, w, bottom), d.title_fill)
     img.paste(grad, (0, 0), inner)
@@ -66,8 +66,7 @@ def _boxer_on(img, look, pose, at, unit, mirror=False):
 def _mini_ring(img, d, box):
     """The ring seen from above, as in a match: canvas floor, green ropes, posts."""
     x0, y0, x1, y1 = box
-    sk = Sketch(img.width, img.height, (0, 0, 0))
-    sk.colour.paste(img.resize((img.width * SS, img.height * SS)))
+    sk = Sketch.over(img)
     sk.rect(x0 - 10, y0 - 10, x1 + 10, y1 + 10, d.apron)
     sk.rect(x0, y0, x1, y1, d.canvas[0])
     for k in range(12):
@@ -90,8 +89,8 @@ def _mini_ring(img, d, box):
 
 
 def _burst(img, centre, r, colours):
-    sk = Sketch(img.width, img.height, (0, 0, 0))
-    sk.colour.paste(img.resize((img.width * SS, img.height * SS)))
+    """A star of light where a punch lands."""
+    sk = Sketch.over(img)
     for scale, c in ((1.0, colours[0]), (0.7, colours[1]), (0.4, colours[2])):
         pts = []
         for k in range(20):
@@ -173,8 +172,7 @@ def about(d, looks):
     gy, gh = d.gloves_y, d.gloves_h
     band = img.crop((0, gy, w, gy + gh))
     for look in looks:
-        sk = Sketch(w, gh, (0, 0, 0))
-        sk.colour.paste(band.resize((w * SS, gh * SS)))
+        sk = Sketch.over(band)
         _glove_icon(sk, look, w / 2 - d.glove_size * 40, gh / 2, d.glove_size)
         # The second glove is drawn on the mirrored band, so it faces the first.
         band = sk.finish_soft().transpose(Image.FLIP_LEFT_RIGHT)
