@@ -4,29 +4,17 @@
 
 #include <memory>
 
-#include "main.h"
 #include "random.h"
+#include "support/game.h"
 #include "support/pictures.h"
-#include "support/test_host.h"
 
 namespace {
 
-constexpr int VK_ESCAPE = 27;
 constexpr int VK_F5 = 116;
 constexpr int VK_F7 = 118;
 
-class WindowTest : public HostTest {
+class WindowTest : public GameTest {
  protected:
-  WindowTest() {
-    host.time_of_day_ms = 12345678;
-    form = std::make_unique<TForm1>();
-    Application.SetMainForm(*form);
-  }
-
-  void Press(int key) {
-    host.events.push_back({HostEvent::Kind::KeyDown, key});
-    Application.ProcessMessages();
-  }
 
   // Whether the last picture presented is the title screen.
   bool ShowsTitle() const {
@@ -37,13 +25,10 @@ class WindowTest : public HostTest {
     return host.ScreenPixel(124, 100) == 0 && host.ScreenPixel(125, 0) == AssetPixel("acerca.bmp", 0, 0) &&
            host.ScreenPixel(125 + 376, 479) == AssetPixel("acerca.bmp", 376, 479) && host.ScreenPixel(502, 10) == 0;
   }
-
-  std::unique_ptr<TForm1> form;
 };
 
 TEST_F(WindowTest, StartsWindowedWithTheTitleScreen) {
   EXPECT_EQ(host.caption, "Trompezula");
-  EXPECT_EQ(RandSeed, 12345678u);
   EXPECT_TRUE(form->DXDraw1.Initialized());
   EXPECT_FALSE(host.full_screen);
   EXPECT_TRUE(host.bordered);
@@ -56,6 +41,12 @@ TEST_F(WindowTest, StartsWindowedWithTheTitleScreen) {
   EXPECT_FALSE(form->PantallaCompleta1.Checked);
   EXPECT_TRUE(form->Timer1.Enabled());
   EXPECT_FALSE(form->DXTimer1.Enabled() || form->dos_jug.Enabled() || form->demo_timer.Enabled());
+}
+
+TEST_F(WindowTest, SeedsTheGeneratorFromTheTimeOfDay) {
+  host.time_of_day_ms = 12345678;
+  TForm1 another;
+  EXPECT_EQ(RandSeed, 12345678u);
 }
 
 TEST_F(WindowTest, F5SwitchesToFullScreenAndBack) {

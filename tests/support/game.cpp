@@ -1,0 +1,35 @@
+#include "support/game.h"
+
+#include <SDL.h>
+
+#include "embedded_assets.h"
+#include "modos.h"
+
+GameTest::GameTest() {
+  modo_un_jugador = modo_dos_jugadores = modo_demo = false;
+  form = std::make_unique<TForm1>();
+  Application.SetMainForm(*form);
+}
+
+GameTest::~GameTest() = default;
+
+void GameTest::Press(int key) {
+  host.events.push_back({HostEvent::Kind::KeyDown, key});
+  Application.ProcessMessages();
+}
+
+bool GameTest::Shows(const TDirectDrawSurface& surface, const char* file, int x, int y) {
+  const auto bytes = EmbeddedAsset(file);
+  SDL_Surface* loaded = SDL_LoadBMP_RW(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), 1);
+  SDL_Surface* picture = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGB565, 0);
+  SDL_FreeSurface(loaded);
+  bool shows = true;
+  for (int py = 0; py < picture->h && shows; ++py) {
+    const auto* row = reinterpret_cast<const std::uint16_t*>(static_cast<const std::uint8_t*>(picture->pixels) +
+                                                             py * picture->pitch);
+    for (int px = 0; px < picture->w && shows; ++px)
+      if (row[px] != 0xFFFF) shows = surface.Pixel(x + px, y + py) == row[px];
+  }
+  SDL_FreeSurface(picture);
+  return shows;
+}
