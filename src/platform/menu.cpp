@@ -20,6 +20,7 @@ bool TMenuItem::DispatchShortCut(int key) {
 
 std::string ShortCutToText(int key) {
   constexpr int kF1 = 112;
-  if (key >= kF1 && key < kF1 + 12) return "F" + std::to_string(key - kF1 + 1);
-  return {};
+  std::string text;
+  if (key >= kF1 && key < kF1 + 12) text = 'F' + std::to_string(key - kF1 + 1);
+  return text;
 }

@@ -16,6 +16,7 @@ wm=$!
 sleep 0.5
 
 cd "$work"
+unset SDL_VIDEODRIVER
 SDL_AUDIODRIVER=dummy DBUS_SESSION_BUS_ADDRESS=disabled: "$game" &
 pid=$!
 window=""
