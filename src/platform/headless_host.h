@@ -3,6 +3,7 @@
 // a manual clock, events queued by hand, sounds recorded by name, presents kept for reading.
 #pragma once
 
+#include <bitset>
 #include <cstdint>
 #include <deque>
 #include <string>
@@ -32,6 +33,8 @@ class HeadlessHost final : public Host {
   bool has_sound = true;
   bool keep_presented = true;  // copy every presented picture into `screen`
   std::deque<HostEvent> events;
+  std::bitset<256> keys;  // virtual-key codes held down
+  JoystickReading joystick;
 
   // What the game did to the outside world.
   std::string caption;
@@ -59,6 +62,8 @@ class HeadlessHost final : public Host {
   void SetCursorVisible(bool visible) override { cursor_visible = visible; }
   void ShowMessage(const std::string&, const std::string& text) override { messages.push_back(text); }
   void OpenDocument(const std::string& file) override { opened_documents.push_back(file); }
+  bool KeyDown(int key) override { return key >= 0 && key < 256 && keys.test(static_cast<std::size_t>(key)); }
+  JoystickReading Joystick(int id) override { return id == 0 ? joystick : JoystickReading{}; }
   SoundDevice* Sound() override { return has_sound ? &sound : nullptr; }
 
   // The pixel at (x, y) of the last presented picture.

@@ -40,6 +40,16 @@ class SoundDevice {
   virtual int Playing(int id) const = 0;
 };
 
+// The first joystick as it stands now. Axes are raw readings, -32768..32767, 0 centred.
+struct JoystickReading {
+  bool attached = false;
+  int x = 0;
+  int y = 0;
+  int z = 0;
+  std::uint32_t buttons = 0;  // bit k-1: button k down
+  bool hat_up = false, hat_down = false, hat_left = false, hat_right = false;
+};
+
 class Host {
  public:
   virtual ~Host() = default;
@@ -64,6 +74,11 @@ class Host {
   virtual void SetCursorVisible(bool visible) = 0;
   virtual void ShowMessage(const std::string& title, const std::string& text) = 0;
   virtual void OpenDocument(const std::string& file) = 0;
+
+  // Input, as it stands at this moment: whether the key of virtual-key code `key` is down (read
+  // by its position on the keyboard), and the joystick with index `id`.
+  virtual bool KeyDown(int key) = 0;
+  virtual JoystickReading Joystick(int id) = 0;
 
   // The sound device, or nullptr when none could be opened (the game then runs silent).
   virtual SoundDevice* Sound() = 0;

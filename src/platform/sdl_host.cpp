@@ -13,6 +13,7 @@
 #include "menu.h"
 #include "menu_bar.h"
 #include "mixer_device.h"
+#include "sdl_joystick.h"
 #include "virtual_keys.h"
 
 namespace {
@@ -56,9 +57,11 @@ SdlHost::SdlHost() {
   if (!texture_) throw std::runtime_error(std::string("cannot draw in the window: ") + SDL_GetError());
   menu_bar_ = std::make_unique<MenuBar>(window_, renderer_);
   sound_ = MixerDevice::Open();
+  joystick_ = std::make_unique<SdlJoystick>();
 }
 
 SdlHost::~SdlHost() {
+  joystick_.reset();
   sound_.reset();
   menu_bar_.reset();
   SDL_DestroyTexture(texture_);
@@ -100,6 +103,7 @@ bool SdlHost::NextEvent(HostEvent& event, std::uint32_t timeout_ms) {
 
 bool SdlHost::Translate(const SDL_Event& sdl, HostEvent& event) {
   menu_bar_->ProcessEvent(sdl);
+  joystick_->HandleEvent(sdl);
   switch (sdl.type) {
     case SDL_QUIT:
       event = {HostEvent::Kind::CloseRequest};
@@ -213,3 +217,14 @@ void SdlHost::ShowMessage(const std::string& title, const std::string& text) {
 }
 
 void SdlHost::OpenDocument(const std::string& file) { SDL_OpenURL(FileUrl(file).c_str()); }
+
+bool SdlHost::KeyDown(int key) {
+  // Keys are read by their place on the keyboard, so W A S D sit where they should on any layout.
+  int count = 0;
+  const Uint8* state = SDL_GetKeyboardState(&count);
+  for (const SDL_Scancode code : ScancodesOfVirtualKey(key))
+    if (code != SDL_SCANCODE_UNKNOWN && code < count && state[code]) return true;
+  return false;
+}
+
+JoystickReading SdlHost::Joystick(int id) { return id == 0 ? joystick_->Read() : JoystickReading{}; }

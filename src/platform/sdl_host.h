@@ -13,6 +13,7 @@ struct SDL_Renderer;
 struct SDL_Texture;
 union SDL_Event;
 class MenuBar;
+class SdlJoystick;
 
 class SdlHost final : public Host {
  public:
@@ -35,6 +36,8 @@ class SdlHost final : public Host {
   void SetCursorVisible(bool visible) override;
   void ShowMessage(const std::string& title, const std::string& text) override;
   void OpenDocument(const std::string& file) override;
+  bool KeyDown(int key) override;
+  JoystickReading Joystick(int id) override;
   SoundDevice* Sound() override { return sound_.get(); }
 
  private:
@@ -50,6 +53,7 @@ class SdlHost final : public Host {
   SDL_Texture* texture_ = nullptr;
   std::unique_ptr<MenuBar> menu_bar_;
   std::unique_ptr<SoundDevice> sound_;
+  std::unique_ptr<SdlJoystick> joystick_;
   TMainMenu* menu_ = nullptr;
   std::deque<HostEvent> pending_;
   bool active_ = false;

@@ -6,6 +6,7 @@
 #include "dxdraw.h"
 #include "form.h"
 #include "image_list.h"
+#include "input.h"
 #include "menu.h"
 #include "sound.h"
 #include "sprite_engine.h"
@@ -22,12 +23,14 @@ class TForm1 : public TForm {
   TDXImageList imagenes;
   TDXSpriteEngine sprites;
   TDXTimer DXTimer1;
+  TDXInput entrada;
   TMainMenu MainMenu1;
   TMenuItem Juego1, Empezar1, Salir1, Opciones1, Velocidad1, Dificultad1, PantallaCompleta1, Calumbreta1,
       Acercade1, Lenta1, Media1, Rpida1, Fcil1, Meda1, Difcil1, Ayuda1, Multiplayer1, N1, Idioma1, Espaol1,
       English1, N2, PausaP1, N2Jugadores1;
   TDXSound DXSound1;
   TDXWaveList DXWaveList1;
+  TDXInput entrada_2pl;
   TDXTimer dos_jug;
   TDXTimer demo_timer;
   TMenuItem Demo1;
@@ -52,6 +55,17 @@ class TForm1 : public TForm {
   void DXTimer1Timer();
   void dos_jugTimer();
   void demo_timerTimer();
+
+  // Options and language.
+  void Lenta1Click();
+  void Media1Click();
+  void Rpida1Click();
+  void Fcil1Click();
+  void Meda1Click();
+  void Difcil1Click();
+  void Espaol1Click();
+  void English1Click();
+  void Ayuda1Click();
 
   bool AlgunTemporizadorActivo() const;
 
