@@ -11,31 +11,29 @@ namespace {
 
 // A second of a quiet tone, 16-bit mono, so a copy is still sounding when the next starts.
 std::vector<std::uint8_t> MakeWav() {
-  const std::uint32_t rate = 8000;
-  const std::uint32_t samples = rate;
-  std::vector<std::uint8_t> wav;
-  const auto put32 = [&](std::uint32_t v) {
-    for (int i = 0; i < 4; ++i) wav.push_back(static_cast<std::uint8_t>(v >> (8 * i)));
+  constexpr std::uint32_t kRate = 8000;
+  constexpr std::uint32_t kSamples = kRate;
+  std::vector<std::uint8_t> wav(44 + kSamples * 2);
+  const auto put = [&wav](std::size_t at, std::uint32_t value, int bytes) {
+    for (int i = 0; i < bytes; ++i) wav[at + static_cast<std::size_t>(i)] = static_cast<std::uint8_t>(value >> (8 * i));
   };
-  const auto put16 = [&](std::uint16_t v) {
-    wav.push_back(static_cast<std::uint8_t>(v));
-    wav.push_back(static_cast<std::uint8_t>(v >> 8));
+  const auto tag = [&wav](std::size_t at, const char* text) {
+    for (std::size_t i = 0; i < 4; ++i) wav[at + i] = static_cast<std::uint8_t>(text[i]);
   };
-  const auto tag = [&](const char* t) { wav.insert(wav.end(), t, t + 4); };
-  tag("RIFF");
-  put32(36 + samples * 2);
-  tag("WAVE");
-  tag("fmt ");
-  put32(16);
-  put16(1);
-  put16(1);
-  put32(rate);
-  put32(rate * 2);
-  put16(2);
-  put16(16);
-  tag("data");
-  put32(samples * 2);
-  for (std::uint32_t i = 0; i < samples; ++i) put16(static_cast<std::uint16_t>(i % 16 < 8 ? 300 : -300));
+  tag(0, "RIFF");
+  put(4, 36 + kSamples * 2, 4);
+  tag(8, "WAVE");
+  tag(12, "fmt ");
+  put(16, 16, 4);
+  put(20, 1, 2);  // PCM
+  put(22, 1, 2);  // mono
+  put(24, kRate, 4);
+  put(28, kRate * 2, 4);
+  put(32, 2, 2);
+  put(34, 16, 2);
+  tag(36, "data");
+  put(40, kSamples * 2, 4);
+  for (std::uint32_t i = 0; i < kSamples; ++i) put(44 + 2 * i, i % 16 < 8 ? 300u : 0xFED4u, 2);
   return wav;
 }
 
