@@ -71,6 +71,7 @@ class TForm1 : public TForm {
 
  private:
   void CargarDiseno();
+  void CargarEntradas();
   void EmpezarPartido();
   void MoverYDibujar();
   void TerminarModo(bool& modo, TDXTimer& temporizador);

@@ -65,6 +65,8 @@ void TForm1::CargarDiseno() {
   DXDraw1.OnInitializeSurface = [this] { DXDraw1InitializeSurface(); };
   DXDraw1.OnMouseMove = [this] { DXDraw1MouseMove(); };
 
+  CargarEntradas();
+
   imagenes.DXDraw = &DXDraw1;
   CargarImagenes(imagenes);
   sprites.DXDraw = &DXDraw1;
