@@ -296,6 +296,7 @@ TEST_F(ModesTest, ComprobarFinalDuringTheMatchDoesNothing) {
 }
 
 TEST_F(ModesTest, MatchDecidedAtThreeMinutesInFrame9004) {
+  dificultad = 0;  // a computer that never attacks, against a player who never moves
   Press(VK_F2);
   int frames = 0;
   while (modo_un_jugador && frames < 10000) {

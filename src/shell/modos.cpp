@@ -3,6 +3,7 @@
 #include "modos.h"
 
 #include "clases.h"
+#include "control.h"
 #include "funciones.h"
 #include "main.h"
 #include "marcador.h"
@@ -25,6 +26,7 @@ void TForm1::EmpezarPartido() {
 }
 
 void TForm1::Empezar1Click() {
+  InstalarTeclas(entrada, kTeclasUnJugador);
   PrepararUnJugador(*jugador, *enemigo);
   EmpezarPartido();
   modo_un_jugador = true;
@@ -37,6 +39,8 @@ void TForm1::Empezar1Click() {
 }
 
 void TForm1::N2Jugadores1Click() {
+  // The right boxer keeps its stored keys and its joystick.
+  InstalarTeclas(entrada, kTeclasDosJugadores);
   PrepararDosJugadores(*jugador, *enemigo);
   EmpezarPartido();
   Timer1.SetEnabled(false);
@@ -49,6 +53,7 @@ void TForm1::N2Jugadores1Click() {
 }
 
 void TForm1::Demo1Click() {
+  // The computer drives both boxers: no keys are installed.
   PrepararDosJugadores(*jugador, *enemigo);
   EmpezarPartido();
   Timer1.SetEnabled(false);
@@ -87,12 +92,16 @@ void TForm1::MoverYDibujar() {
 void TForm1::DXTimer1Timer() {
   if (TerminarSiAcabo(modo_un_jugador, DXTimer1)) return;
   DibujarMarcador();
+  Controlar(*jugador, entrada, *enemigo);
+  PensarIA(*enemigo, *jugador);
   MoverYDibujar();
 }
 
 void TForm1::dos_jugTimer() {
   if (TerminarSiAcabo(modo_dos_jugadores, dos_jug)) return;
   DibujarMarcador();
+  Controlar(*enemigo, entrada_2pl, *jugador);
+  Controlar(*jugador, entrada, *enemigo);
   MoverYDibujar();
 }
 
@@ -104,6 +113,8 @@ void TForm1::demo_timerTimer() {
     return;
   }
   DibujarMarcador();
+  PensarIA(*jugador, *enemigo);
+  PensarIA(*enemigo, *jugador);
   MoverYDibujar();
 }
 
