@@ -144,7 +144,14 @@ TEST_F(WindowTest, MenuClickRunsTheItemsHandler) {
   EXPECT_TRUE(ShowsAbout());
 }
 
-TEST_F(WindowTest, MenuTreeHasItsDesignedCaptionsAndShortcuts) {
+// The designed captions show only when the options file holds a language value other than 0
+// and 1: with those, start-up sets the captions of one of the two languages.
+class DesignedMenuTest : public GameTest {
+ protected:
+  DesignedMenuTest() : GameTest("1\r\n1\r\n0\r\n2\r\n") {}
+};
+
+TEST_F(DesignedMenuTest, MenuTreeHasItsDesignedCaptionsAndShortcuts) {
   struct Row {
     TMenuItem* item;
     const char* caption;

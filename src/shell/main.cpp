@@ -3,6 +3,7 @@
 #include "clases.h"
 #include "funciones.h"
 #include "opciones.h"
+#include "opciones_archivo.h"
 #include "random.h"
 #include "system.h"
 
@@ -20,6 +21,7 @@ TForm1::TForm1() {
 void TForm1::FormCreate() {
   SetCaption("Trompezula");
   Randomize();
+  LeerOpciones();
 
   Lenta1.Checked = velocidad == 1;
   Media1.Checked = velocidad == 2;
@@ -58,6 +60,7 @@ void TForm1::FormKeyDown(int key) {
 
 void TForm1::FormCloseQuery(bool& can_close) {
   DesactivarPantallaCompleta(DXDraw1, *this);
+  GuardarOpciones(*this);
   can_close = true;
 }
 

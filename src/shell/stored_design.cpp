@@ -54,6 +54,15 @@ void TForm1::CargarDiseno() {
   Demo1.OnClick = [this] { Demo1Click(); };
   PausaP1.OnClick = [this] { PausaP1Click(); };
   Multiplayer1.OnClick = [this] { Multiplayer1Click(); };
+  Lenta1.OnClick = [this] { Lenta1Click(); };
+  Media1.OnClick = [this] { Media1Click(); };
+  Rpida1.OnClick = [this] { Rpida1Click(); };
+  Fcil1.OnClick = [this] { Fcil1Click(); };
+  Meda1.OnClick = [this] { Meda1Click(); };
+  Difcil1.OnClick = [this] { Difcil1Click(); };
+  Espaol1.OnClick = [this] { Espaol1Click(); };
+  English1.OnClick = [this] { English1Click(); };
+  Ayuda1.OnClick = [this] { Ayuda1Click(); };
 
   OnKeyDown = [this](int key) { FormKeyDown(key); };
   OnCloseQuery = [this](bool& can_close) { FormCloseQuery(can_close); };

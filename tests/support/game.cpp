@@ -4,14 +4,30 @@
 
 #include "embedded_assets.h"
 #include "modos.h"
+#include "opciones.h"
 
-GameTest::GameTest() {
+GameTest::GameTest() { Restart(); }
+
+GameTest::GameTest(std::string_view options) {
+  folder.Write("OPC", options);
+  Restart();
+}
+
+GameTest::~GameTest() {
+  form.reset();
+  velocidad = 1;
+  dificultad = 1;
+  pantalla_completa = false;
+  idioma = 1;
+}
+
+void GameTest::Restart() {
+  form.reset();
+  Application.Initialize(host);
   modo_un_jugador = modo_dos_jugadores = modo_demo = false;
   form = std::make_unique<TForm1>();
   Application.SetMainForm(*form);
 }
-
-GameTest::~GameTest() = default;
 
 void GameTest::Press(int key) {
   host.events.push_back({HostEvent::Kind::KeyDown, key});

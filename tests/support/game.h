@@ -3,14 +3,23 @@
 #pragma once
 
 #include <memory>
+#include <string_view>
 
 #include "main.h"
+#include "support/temp_folder.h"
 #include "support/test_host.h"
 
 class GameTest : public HostTest {
  protected:
+  // The game started in a fresh, empty working folder: a first run.
   GameTest();
+  // The game started in a fresh working folder whose options file "OPC" holds `options`.
+  explicit GameTest(std::string_view options);
+  // Puts the first run's options back for the tests that follow.
   ~GameTest() override;
+
+  // The program run again in the same folder, as after the window closed.
+  void Restart();
 
   // A key pressed on the window, handled by the message loop.
   void Press(int key);
@@ -18,6 +27,7 @@ class GameTest : public HostTest {
   // with its top-left corner at (x, y).
   static bool Shows(const TDirectDrawSurface& surface, const char* file, int x, int y);
 
+  TempFolder folder;  // made before the form: the game reads and writes its options file here
   std::unique_ptr<TForm1> form;
 };
 
