@@ -23,7 +23,10 @@ MixerDevice::~MixerDevice() {
 
 bool MixerDevice::Load(int id, std::string_view, std::span<const std::uint8_t> wav, int max_playing) {
   if (waves_.contains(id) || max_playing < 1) return false;
-  Mix_Chunk* chunk = Mix_LoadWAV_RW(SDL_RWFromConstMem(wav.data(), static_cast<int>(wav.size())), 1);
+  // The mixer does not free its source when it cannot read the data, so close it here.
+  SDL_RWops* source = SDL_RWFromConstMem(wav.data(), static_cast<int>(wav.size()));
+  Mix_Chunk* chunk = Mix_LoadWAV_RW(source, 0);
+  SDL_RWclose(source);
   if (!chunk) return false;
   const int first = channels_;
   waves_[id] = Wave{chunk, first, max_playing};
