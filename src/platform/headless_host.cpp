@@ -46,3 +46,9 @@ std::uint16_t HeadlessHost::ScreenPixel(int x, int y) const {
   if (screen.empty() || x < 0 || y < 0 || x >= TDXDraw::kWidth || y >= TDXDraw::kHeight) return 0;
   return screen[static_cast<std::size_t>(y) * TDXDraw::kWidth + x];
 }
+
+void HeadlessHost::SetDrawing(TDirectDrawSurface& back, bool drawing) {
+  // Fills and blits are clipped to the surface's clip rectangle: an empty one stops them all.
+  const SDL_Rect nothing{0, 0, 0, 0};
+  SDL_SetClipRect(back.Sdl(), drawing ? nullptr : &nothing);
+}

@@ -32,7 +32,7 @@ void AddItems(const TMenuItem& parent, TMenuItem*& chosen) {
 
 }  // namespace
 
-MenuBar::MenuBar(SDL_Window* window, SDL_Renderer* renderer) {
+MenuBar::MenuBar(SDL_Window* window, SDL_Renderer* renderer) : window_(window) {
   IMGUI_CHECKVERSION();
   ImGui::CreateContext();
   ImGuiIO& io = ImGui::GetIO();
@@ -60,11 +60,21 @@ MenuBar::~MenuBar() {
   ImGui::DestroyContext();
 }
 
+bool MenuBar::InUse() const { return ImGui::GetIO().WantCaptureMouse; }
+
 void MenuBar::ProcessEvent(const SDL_Event& event) { ImGui_ImplSDL2_ProcessEvent(&event); }
 
 TMenuItem* MenuBar::Render(TMainMenu* menu, bool show_bar) {
   ImGui_ImplSDLRenderer_NewFrame();
   ImGui_ImplSDL2_NewFrame();
+  // The pointer as our window's own events place it: the desktop-wide position less the
+  // window's position is off by the title bar under some window managers.
+  if (SDL_GetMouseFocus() == window_) {
+    int x = 0;
+    int y = 0;
+    SDL_GetMouseState(&x, &y);
+    ImGui::GetIO().MousePos = ImVec2(static_cast<float>(x), static_cast<float>(y));
+  }
   ImGui::NewFrame();
   TMenuItem* chosen = nullptr;
   if (menu && show_bar && ImGui::BeginMainMenuBar()) {

@@ -20,4 +20,9 @@ class MenuBar {
   void ProcessEvent(const SDL_Event& event);
   // Lays out and renders the bar and any open menu; returns the item chosen in this frame.
   TMenuItem* Render(TMainMenu* menu, bool show_bar);
+  // Whether the pointer is on the bar or a menu is open: it then needs frames to follow it.
+  bool InUse() const;
+
+ private:
+  SDL_Window* window_;
 };

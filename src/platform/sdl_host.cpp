@@ -86,6 +86,10 @@ bool SdlHost::NextEvent(HostEvent& event, std::uint32_t timeout_ms) {
     pending_.pop_front();
     return true;
   }
+  // A menu in use is redrawn at least every kMenuRepaintMillis, so it follows the pointer and
+  // opens its submenus even on a still title screen.
+  const bool menu_in_use = menu_bar_->InUse();
+  if (menu_in_use) timeout_ms = std::min<std::uint32_t>(timeout_ms, kMenuRepaintMillis);
   const std::uint64_t deadline = Ticks() + timeout_ms;
   SDL_Event sdl;
   for (;;) {
@@ -95,7 +99,11 @@ bool SdlHost::NextEvent(HostEvent& event, std::uint32_t timeout_ms) {
     const int got = timeout_ms == std::numeric_limits<std::uint32_t>::max() ? SDL_WaitEvent(&sdl)
                     : left == 0                                             ? SDL_PollEvent(&sdl)
                                                                             : SDL_WaitEventTimeout(&sdl, left);
-    if (!got) return false;
+    if (!got) {
+      if (!menu_in_use || Ticks() - last_present_ < kMenuRepaintMillis) return false;
+      event = {HostEvent::Kind::Repaint};
+      return true;
+    }
     if (Translate(sdl, event)) return true;
     if (!pending_.empty()) return NextEvent(event, 0);
   }

@@ -12,7 +12,7 @@ constexpr int VK_ESCAPE = 27;
 constexpr int VK_P = 80;
 }  // namespace
 
-TForm1::TForm1() {
+TForm1::TForm1(ArchivoDeOpciones archivo) : archivo_de_opciones_(archivo) {
   CargarDiseno();
   DXSound1.Initialize();
   FormCreate();
@@ -21,7 +21,7 @@ TForm1::TForm1() {
 void TForm1::FormCreate() {
   SetCaption("Trompezula");
   Randomize();
-  LeerOpciones();
+  if (archivo_de_opciones_ == ArchivoDeOpciones::Usar) LeerOpciones();
 
   Lenta1.Checked = velocidad == 1;
   Media1.Checked = velocidad == 2;
@@ -60,7 +60,7 @@ void TForm1::FormKeyDown(int key) {
 
 void TForm1::FormCloseQuery(bool& can_close) {
   DesactivarPantallaCompleta(DXDraw1, *this);
-  GuardarOpciones(*this);
+  if (archivo_de_opciones_ == ArchivoDeOpciones::Usar) GuardarOpciones(*this);
   can_close = true;
 }
 

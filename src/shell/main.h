@@ -12,11 +12,15 @@
 #include "sprite_engine.h"
 #include "timers.h"
 
+// Whether the window keeps its options in the file "OPC": the game does; the simulator, which
+// touches no file it was not given, does not, and plays with the options already set.
+enum class ArchivoDeOpciones { Usar, Ninguno };
+
 class TForm1 : public TForm {
  public:
   // Creates the components with their designed settings (pictures, sounds, menu), opens the
   // sound device, then runs FormCreate.
-  TForm1();
+  explicit TForm1(ArchivoDeOpciones archivo = ArchivoDeOpciones::Usar);
 
   // Components, in the order the window declares them.
   TDXDraw DXDraw1{*this};
@@ -70,6 +74,8 @@ class TForm1 : public TForm {
   bool AlgunTemporizadorActivo() const;
 
  private:
+  ArchivoDeOpciones archivo_de_opciones_;
+
   void CargarDiseno();
   void CargarEntradas();
   void EmpezarPartido();

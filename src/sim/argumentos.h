@@ -1,0 +1,43 @@
+// @file argumentos.h
+// The simulator's command line: which mode to play, for how long, with what seed and options,
+// from which input script, and what to write.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+#include <variant>
+#include <vector>
+
+enum class Modo { UnJugador, DosJugadores, Demo };
+
+// The back surface written as a BMP after frame `frame`.
+struct Foto {
+  std::uint64_t frame = 0;
+  std::string archivo;
+};
+
+struct Argumentos {
+  Modo modo = Modo::Demo;
+  std::optional<std::uint64_t> frames;  // none: until the mode ends
+  std::uint32_t semilla = 1;
+  std::int32_t velocidad = 1;
+  std::int32_t dificultad = 1;
+  std::string guion;  // the input script; empty when none was given
+  std::string traza;  // the trace file, "-" for standard output; empty when none was given
+  std::vector<Foto> fotos;
+};
+
+// What is wrong with a command line, in a few words.
+struct ErrorDeUso {
+  std::string motivo;
+};
+
+inline constexpr std::string_view kUso =
+    "usage: trompezula-sim one|two|demo [--frames N] [--seed S] [--speed V] [--difficulty D] "
+    "[--input FILE] [--trace FILE] [--shot N:FILE.bmp]...";
+
+// Reads the arguments that follow the program's name.
+std::variant<Argumentos, ErrorDeUso> LeerArgumentos(std::span<const std::string_view> argumentos);
