@@ -21,15 +21,19 @@ function(trompezula_embed_assets out_source)
 #include <algorithm>
 #include <iterator>
 
+// Windows' object files have no section stack: there the bytes go to read-only data and the
+// assembler goes back to code, where the compiler expects it.
 #if defined(_WIN32)
-#define TROMPEZULA_RODATA ".rdata,\"dr\""
+#define TROMPEZULA_RODATA_BEGIN ".section .rdata,\"dr\"\n"
+#define TROMPEZULA_RODATA_END ".text\n"
 #else
-#define TROMPEZULA_RODATA ".rodata"
+#define TROMPEZULA_RODATA_BEGIN ".pushsection .rodata\n"
+#define TROMPEZULA_RODATA_END ".popsection\n"
 #endif
 
-__asm__(".pushsection " TROMPEZULA_RODATA "\n"
+__asm__(TROMPEZULA_RODATA_BEGIN
         ".balign 16\n"
-@asm@        ".popsection\n");
+@asm@        TROMPEZULA_RODATA_END);
 
 @index@
 namespace {

@@ -40,6 +40,12 @@ TEST(ShortCutText, NamesFunctionKeys) {
 using CursorTest = HostTest;
 
 TEST_F(CursorTest, CounterHidesBelowZeroAndShowsAtZeroOrMore) {
+  // The counter lives as long as the program, as Windows' own does, and the tests that ran
+  // before (in whatever order the toolchain registered them) may have left it anywhere: back to 0.
+  while (ShowCursor(false) >= 0) {
+  }
+  while (ShowCursor(true) < 0) {
+  }
   EXPECT_EQ(ShowCursor(false), -1);
   EXPECT_FALSE(host.cursor_visible);
   EXPECT_EQ(ShowCursor(false), -2);

@@ -40,7 +40,11 @@ std::vector<std::uint8_t> MakeWav() {
 class MixerTest : public ::testing::Test {
  protected:
   void SetUp() override {
+#if defined(_WIN32)
+    _putenv("SDL_AUDIODRIVER=dummy");
+#else
     setenv("SDL_AUDIODRIVER", "dummy", 1);
+#endif
     device = MixerDevice::Open();
     if (!device) GTEST_SKIP() << "no audio driver at all";
   }
