@@ -1,0 +1,70 @@
+#!/usr/bin/env bash
+# The Windows build in a real X window under Wine: the title screen shows, Esc ends the program
+# with exit status 0, and the options file it leaves has Windows line ends.
+# Usage: title_screen.sh FOLDER_WITH_TROMPEZULA_EXE SHOTS_FOLDER (Wine's WINEPREFIX, a prefix of
+# its own, set up by the caller)
+set -euo pipefail
+folder=$(realpath "$1")
+shots=$(realpath -m "$2")
+work=$(mktemp -d)
+mkdir -p "$shots"
+cleanup() {
+  wineserver --kill 2>/dev/null || true
+  kill $wm $xvfb 2>/dev/null || true
+  rm -rf "$work"
+}
+trap cleanup EXIT
+fail() {
+  echo "FAILED: $*"
+  import -window root "$shots/wine-failure.png" 2>/dev/null || true
+  exit 1
+}
+
+# Wine's session keeps the display it started with: wait for a headless one to end first.
+wineserver --wait
+display=:$((500 + RANDOM % 200))
+Xvfb "$display" -screen 0 1024x768x24 -nolisten tcp >/dev/null 2>&1 &
+xvfb=$!
+export DISPLAY=$display
+for _ in $(seq 50); do xdpyinfo >/dev/null 2>&1 && break; sleep 0.1; done
+openbox >/dev/null 2>&1 &
+wm=$!
+sleep 0.5
+
+# The game runs from a copy of its folder, as a player's unpacked zip would.
+cp -r "$folder" "$work/Trompezula"
+cd "$work/Trompezula"
+unset SDL_VIDEODRIVER
+SDL_AUDIODRIVER=dummy wine trompezula.exe &
+game=$!
+window=""
+for _ in $(seq 300); do
+  window=$(xdotool search --name '^Trompezula$' 2>/dev/null | head -n1 || true)
+  [[ -n "$window" ]] && break
+  sleep 0.1
+done
+[[ -n "$window" ]] || fail "no window titled Trompezula"
+sleep 2
+
+# The colour of one pixel of the window, as ImageMagick prints it.
+pixel() { import -window "$window" -crop "1x1+$1+$2" -depth 8 txt:- | tail -n1 | grep -o '#[0-9A-F]\{6\}'; }
+
+import -window "$window" "$shots/wine-title.png"
+geometry=$(xdotool getwindowgeometry "$window")
+echo "$geometry"
+grep -q 'Geometry: 640x499' <<<"$geometry" || fail "window is not 640 by 480 under a menu bar"
+menu=19
+[[ $(pixel 60 $((menu + 240))) == "#000000" ]] || fail "left of the title picture is not black"
+title_pixel=$(pixel 330 $((menu + 200)))
+[[ "$title_pixel" != "#000000" ]] || fail "no title picture"
+
+xdotool key --window "$window" Escape
+status=0
+wait $game || status=$?
+[[ $status -eq 0 ]] || fail "the game ended with status $status"
+
+[[ -f OPC ]] || fail "no OPC written"
+# Four numbers, each on a line of its own ended by CR LF, as Windows programs write text.
+[[ $(grep -c $'^-\\?[0-9]\\+\r$' OPC) -eq 4 && $(wc -l <OPC) -eq 4 &&
+   $(tail -c2 OPC | od -An -tx1 | tr -d ' \n') == 0d0a ]] || fail "OPC is not four lines ending in CR LF: $(od -c OPC)"
+echo "title $title_pixel, closed with status 0, OPC of four lines ending in CR LF"
