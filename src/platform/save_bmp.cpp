@@ -18,8 +18,8 @@ bool SaveSurfaceBmp(const TDirectDrawSurface& surface, const std::string& path) 
   SDL_Surface* to = SDL_CreateRGBSurfaceWithFormat(0, from->w, from->h, 24, SDL_PIXELFORMAT_BGR24);
   if (!to) return false;
   for (int y = 0; y < from->h; ++y) {
-    const auto* in = reinterpret_cast<const std::uint16_t*>(static_cast<const std::uint8_t*>(from->pixels) +
-                                                            y * from->pitch);
+    const auto* in =
+        reinterpret_cast<const std::uint16_t*>(static_cast<const std::uint8_t*>(from->pixels) + y * from->pitch);
     auto* out = static_cast<std::uint8_t*>(to->pixels) + y * to->pitch;
     for (int x = 0; x < from->w; ++x, out += 3) {
       const unsigned pixel = in[x];

@@ -8,7 +8,7 @@
 namespace {
 
 constexpr std::array<std::string_view, 7> kOpciones = {"--frames", "--seed",  "--speed", "--difficulty",
-                                                      "--input",  "--trace", "--shot"};
+                                                       "--input",  "--trace", "--shot"};
 
 std::optional<Modo> LeerModo(std::string_view texto) {
   if (texto == "one") return Modo::UnJugador;

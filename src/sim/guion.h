@@ -12,10 +12,10 @@
 
 // Everything a person holds in one frame; what it does not name is up or centred.
 struct Instantanea {
-  std::bitset<256> teclas;     // virtual-key codes held down
-  std::int32_t eje_x = 0;      // joystick axes, raw: -32768..32767, 0 centred
+  std::bitset<256> teclas;  // virtual-key codes held down
+  std::int32_t eje_x = 0;   // joystick axes, raw: -32768..32767, 0 centred
   std::int32_t eje_y = 0;
-  std::uint32_t botones = 0;   // bit k-1: joystick button k down
+  std::uint32_t botones = 0;  // bit k-1: joystick button k down
   bool operator==(const Instantanea&) const = default;
 };
 

@@ -47,7 +47,8 @@ bool Simulacion::EnCurso() const {
 
 void Simulacion::Frame(const Instantanea& entrada) {
   host_.keys = entrada.teclas;
-  host_.joystick = JoystickReading{.attached = true, .x = entrada.eje_x, .y = entrada.eje_y, .buttons = entrada.botones};
+  host_.joystick =
+      JoystickReading{.attached = true, .x = entrada.eje_x, .y = entrada.eje_y, .buttons = entrada.botones};
   switch (modo_) {
     case Modo::UnJugador:
       ventana_->DXTimer1Timer();

@@ -7,11 +7,11 @@
 #include <string>
 
 #include "argumentos.h"
+#include "clases.h"
 #include "guion.h"
 #include "headless_host.h"
 #include "main.h"
 #include "marcador.h"
-#include "clases.h"
 #include "save_bmp.h"
 #include "simulacion.h"
 #include "traza.h"
@@ -76,8 +76,7 @@ int EjecutarSimulador(std::span<const std::string_view> argumentos, std::ostream
     const std::size_t sonados = host.sound.played.size();
     simulacion.Frame(guion.En(frame));
     if (traza)
-      *traza << FilaDeTraza(frame, tiempo, minutos, *jugador, *enemigo,
-                            std::span(host.sound.played).subspan(sonados))
+      *traza << FilaDeTraza(frame, tiempo, minutos, *jugador, *enemigo, std::span(host.sound.played).subspan(sonados))
              << '\n';
     for (const Foto& foto : args.fotos)
       if (foto.frame == frame && !SaveSurfaceBmp(simulacion.Ventana().DXDraw1.Surface(), foto.archivo)) {

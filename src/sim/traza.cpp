@@ -8,9 +8,9 @@
 
 namespace {
 
-constexpr std::array<std::string_view, 21> kCamposDeBoxeador = {
-    "x",      "y",  "or",     "ps",    "pc",     "pp",    "sp", "ga", "gb", "ac", "ra",
-    "rb",     "ret", "salud", "fuerza", "bloq",  "ia",    "px", "py", "sx", "sy"};
+constexpr std::array<std::string_view, 21> kCamposDeBoxeador = {"x",      "y",    "or", "ps", "pc", "pp",  "sp",
+                                                                "ga",     "gb",   "ac", "ra", "rb", "ret", "salud",
+                                                                "fuerza", "bloq", "ia", "px", "py", "sx",  "sy"};
 
 class Fila {
  public:
