@@ -25,11 +25,16 @@ constexpr int kPictureHeight = TDXDraw::kHeight;
 // so that a running match (which presents every frame anyway) is not slowed.
 constexpr std::uint64_t kMenuRepaintMillis = 30;
 
+// file:///home/ana/ayuda.htm, or on Windows file:///C:/Users/Ana%20María/ayuda.htm: a drive's
+// path has no leading slash of its own, its colon stays as it is, and so do letters beyond ASCII,
+// since Windows reads an escaped byte in its own code page rather than as UTF-8.
 std::string FileUrl(const std::string& file) {
   const std::string path = std::filesystem::absolute(file).generic_string();
-  std::string url = "file://";
+  const bool drive = !path.starts_with('/');
+  std::string url = drive ? "file:///" : "file://";
   for (const unsigned char c : path) {
-    if (std::isalnum(c) || std::string_view("/-._~").find(static_cast<char>(c)) != std::string_view::npos) {
+    if (std::isalnum(c) || std::string_view("/-._~:").find(static_cast<char>(c)) != std::string_view::npos ||
+        (drive && c >= 0x80)) {
       url += static_cast<char>(c);
     } else {
       constexpr char kHex[] = "0123456789ABCDEF";

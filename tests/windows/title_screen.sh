@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# The Windows build in a real X window under Wine: the title screen shows, Esc ends the program
-# with exit status 0, and the options file it leaves has Windows line ends.
+# The Windows build in a real X window under Wine, run from a folder whose name has a space and a
+# letter beyond ASCII: the title screen shows, F1 asks the desktop to open the help beside the
+# program, Esc ends it with exit status 0, and the options file it leaves has Windows line ends.
 # Usage: title_screen.sh FOLDER_WITH_TROMPEZULA_EXE SHOTS_FOLDER (Wine's WINEPREFIX, a prefix of
 # its own, set up by the caller)
 set -euo pipefail
@@ -10,7 +11,7 @@ work=$(mktemp -d)
 mkdir -p "$shots"
 cleanup() {
   wineserver --kill 2>/dev/null || true
-  kill $wm $xvfb 2>/dev/null || true
+  kill ${wm:-} ${xvfb:-} 2>/dev/null || true
   rm -rf "$work"
 }
 trap cleanup EXIT
@@ -19,6 +20,15 @@ fail() {
   import -window root "$shots/wine-failure.png" 2>/dev/null || true
   exit 1
 }
+
+# Every Windows with a web browser opens .htm files with it; a Wine folder without Wine's own
+# browser engine lacks the association. Wine hands the page on to the desktop, here a stub that
+# records what it is asked to open.
+wine reg add 'HKCR\.htm' /ve /d htmlfile /f >/dev/null
+mkdir -p "$work/desktop"
+printf '#!/bin/sh\necho "$1" >>"%s/opened"\n' "$work" >"$work/desktop/xdg-open"
+chmod +x "$work/desktop/xdg-open"
+export PATH="$work/desktop:$PATH" LC_ALL=C.UTF-8
 
 # Wine's session keeps the display it started with: wait for a headless one to end first.
 wineserver --wait
@@ -32,8 +42,9 @@ wm=$!
 sleep 0.5
 
 # The game runs from a copy of its folder, as a player's unpacked zip would.
-cp -r "$folder" "$work/Trompezula"
-cd "$work/Trompezula"
+mkdir -p "$work/Ana María"
+cp -r "$folder" "$work/Ana María/Trompezula"
+cd "$work/Ana María/Trompezula"
 unset SDL_VIDEODRIVER
 SDL_AUDIODRIVER=dummy wine trompezula.exe &
 game=$!
@@ -58,6 +69,11 @@ menu=19
 title_pixel=$(pixel 330 $((menu + 200)))
 [[ "$title_pixel" != "#000000" ]] || fail "no title picture"
 
+xdotool key --window "$window" F1
+for _ in $(seq 100); do [[ -s "$work/opened" ]] && break; sleep 0.1; done
+opened=$(cat "$work/opened" 2>/dev/null || true)
+[[ $opened == "file://$work/Ana%20Mar%C3%ADa/Trompezula/ayuda.htm" ]] || fail "F1 opened '$opened', not the help"
+
 xdotool key --window "$window" Escape
 status=0
 wait $game || status=$?
@@ -67,4 +83,4 @@ wait $game || status=$?
 # Four numbers, each on a line of its own ended by CR LF, as Windows programs write text.
 [[ $(grep -c $'^-\\?[0-9]\\+\r$' OPC) -eq 4 && $(wc -l <OPC) -eq 4 &&
    $(tail -c2 OPC | od -An -tx1 | tr -d ' \n') == 0d0a ]] || fail "OPC is not four lines ending in CR LF: $(od -c OPC)"
-echo "title $title_pixel, closed with status 0, OPC of four lines ending in CR LF"
+echo "title $title_pixel, F1 opened the help, closed with status 0, OPC of four lines ending in CR LF"
