@@ -9,8 +9,10 @@ shots=$2
 work=$(mktemp -d)
 rm -rf "$shots"
 mkdir -p "$shots"
+source "$(dirname "$0")/desktop.sh"
 cleanup() {
-  kill "${game:-}" "${wm:-}" "${xvfb:-}" 2>/dev/null || true
+  kill "${game:-}" 2>/dev/null || true
+  stop_desktop
   rm -rf "$work"
 }
 trap cleanup EXIT
@@ -33,14 +35,7 @@ export PATH="$work/stub:$PATH" XDG_DATA_HOME="$work/data" HOME="$work/home"
 export SDL_AUDIODRIVER=dummy DBUS_SESSION_BUS_ADDRESS=disabled:
 unset SDL_VIDEODRIVER
 
-display=:$((300 + RANDOM % 200))
-Xvfb "$display" -screen 0 1024x768x24 -nolisten tcp >/dev/null 2>&1 &
-xvfb=$!
-export DISPLAY=$display
-for _ in $(seq 50); do xdpyinfo >/dev/null 2>&1 && break; sleep 0.1; done
-openbox >/dev/null 2>&1 &
-wm=$!
-sleep 0.5
+start_desktop
 
 start_game() {
   "$work/prefix/bin/trompezula" &

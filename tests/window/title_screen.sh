@@ -4,16 +4,9 @@
 set -euo pipefail
 game=$1
 work=$(mktemp -d)
-trap 'kill $wm $xvfb 2>/dev/null || true; rm -rf "$work"' EXIT
-
-display=:$((90 + RANDOM % 100))
-Xvfb "$display" -screen 0 1024x768x24 -nolisten tcp >/dev/null 2>&1 &
-xvfb=$!
-export DISPLAY=$display
-for _ in $(seq 50); do xdpyinfo >/dev/null 2>&1 && break; sleep 0.1; done
-openbox >/dev/null 2>&1 &
-wm=$!
-sleep 0.5
+source "$(dirname "$0")/desktop.sh"
+trap 'stop_desktop; rm -rf "$work"' EXIT
+start_desktop
 
 cd "$work"
 unset SDL_VIDEODRIVER
