@@ -9,9 +9,10 @@ folder=$(realpath "$1")
 shots=$(realpath -m "$2")
 work=$(mktemp -d)
 mkdir -p "$shots"
+source "$(dirname "$0")/../window/desktop.sh"
 cleanup() {
   wineserver --kill 2>/dev/null || true
-  kill ${wm:-} ${xvfb:-} 2>/dev/null || true
+  stop_desktop
   rm -rf "$work"
 }
 trap cleanup EXIT
@@ -32,14 +33,7 @@ export PATH="$work/desktop:$PATH" LC_ALL=C.UTF-8
 
 # Wine's session keeps the display it started with: wait for a headless one to end first.
 wineserver --wait
-display=:$((500 + RANDOM % 200))
-Xvfb "$display" -screen 0 1024x768x24 -nolisten tcp >/dev/null 2>&1 &
-xvfb=$!
-export DISPLAY=$display
-for _ in $(seq 50); do xdpyinfo >/dev/null 2>&1 && break; sleep 0.1; done
-openbox >/dev/null 2>&1 &
-wm=$!
-sleep 0.5
+start_desktop
 
 # The game runs from a copy of its folder, as a player's unpacked zip would.
 mkdir -p "$work/Ana María"
