@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # The Windows build in a real X window under Wine, run from a folder whose name has a space and a
 # letter beyond ASCII: the title screen shows, F1 asks the desktop to open the help beside the
-# program, Esc ends it with exit status 0, and the options file it leaves has Windows line ends.
+# program, in a two-player match D walks the left boxer (keys are read by their place on the
+# keyboard), Esc ends it with exit status 0, and the options file it leaves has Windows line ends.
 # Usage: title_screen.sh FOLDER_WITH_TROMPEZULA_EXE SHOTS_FOLDER (Wine's WINEPREFIX, a prefix of
 # its own, set up by the caller)
 set -euo pipefail
@@ -68,6 +69,19 @@ for _ in $(seq 100); do [[ -s "$work/opened" ]] && break; sleep 0.1; done
 opened=$(cat "$work/opened" 2>/dev/null || true)
 [[ $opened == "file://$work/Ana%20Mar%C3%ADa/Trompezula/ayuda.htm" ]] || fail "F1 opened '$opened', not the help"
 
+# The ring, above the clock: in a two-player match only the players move the boxers.
+ring() { import -window "$window" -crop "640x300+0+$menu" "$work/$1.png"; }
+xdotool key --window "$window" F3
+sleep 2
+ring match_start
+xdotool windowactivate --sync "$window" 2>/dev/null || true
+xdotool keydown d
+sleep 1.5
+xdotool keyup d
+ring match_walked
+[[ $(compare -metric AE "$work/match_start.png" "$work/match_walked.png" null: 2>&1 || true) != 0 ]] ||
+  fail "D did not walk the left boxer"
+
 xdotool key --window "$window" Escape
 status=0
 wait $game || status=$?
@@ -77,4 +91,4 @@ wait $game || status=$?
 # Four numbers, each on a line of its own ended by CR LF, as Windows programs write text.
 [[ $(grep -c $'^-\\?[0-9]\\+\r$' OPC) -eq 4 && $(wc -l <OPC) -eq 4 &&
    $(tail -c2 OPC | od -An -tx1 | tr -d ' \n') == 0d0a ]] || fail "OPC is not four lines ending in CR LF: $(od -c OPC)"
-echo "title $title_pixel, F1 opened the help, closed with status 0, OPC of four lines ending in CR LF"
+echo "title $title_pixel, F1 opened the help, D walked, closed with status 0, OPC of four lines ending in CR LF"
