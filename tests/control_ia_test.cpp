@@ -1,6 +1,7 @@
 // The computer opponent: its states, its attack zones and distance, its draws, and whole demos.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <limits>
 
 #include "control.h"
@@ -17,6 +18,10 @@ class OpponentTest : public RingTest {};
 TEST_F(OpponentTest, DistanceIsBetweenTopLeftCorners) {
   EXPECT_EQ(Distancia({0, 0, 5, 5}, {78, 104, 0, 0}), 130.0);
   EXPECT_EQ(Distancia({10, 10, 0, 0}, {13, 14, 99, 99}), 5.0);
+  // Boxes at opposite 32-bit ends, as an absurd speed leaves them.
+  constexpr std::int32_t kMin = std::numeric_limits<std::int32_t>::min();
+  constexpr std::int32_t kMax = std::numeric_limits<std::int32_t>::max();
+  EXPECT_DOUBLE_EQ(Distancia({kMin, kMin, 0, 0}, {kMax, kMax, 0, 0}), 4294967295.0 * std::sqrt(2.0));
 }
 
 TEST_F(OpponentTest, ApproachStopsAtDistance130) {

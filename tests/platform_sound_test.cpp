@@ -1,7 +1,9 @@
 // The wave list: how many copies of a wave sound at once, and silence without a device.
+#include <SDL.h>
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <string>
 
 #include "mixer_device.h"
 #include "sound.h"
@@ -37,14 +39,18 @@ std::vector<std::uint8_t> MakeWav() {
   return wav;
 }
 
+void SetAudioDriver(const std::string& name) {
+#if defined(_WIN32)
+  _putenv(("SDL_AUDIODRIVER=" + name).c_str());
+#else
+  setenv("SDL_AUDIODRIVER", name.c_str(), 1);
+#endif
+}
+
 class MixerTest : public ::testing::Test {
  protected:
   void SetUp() override {
-#if defined(_WIN32)
-    _putenv("SDL_AUDIODRIVER=dummy");
-#else
-    setenv("SDL_AUDIODRIVER", "dummy", 1);
-#endif
+    SetAudioDriver("dummy");
     device = MixerDevice::Open();
     if (!device) GTEST_SKIP() << "no audio driver at all";
   }
@@ -77,6 +83,13 @@ TEST_F(MixerTest, DataThatIsNoWaveIsRefused) {
   EXPECT_FALSE(device->Load(0, "junk", junk, 1));
   device->Play(0);  // nothing to play, nothing breaks
   EXPECT_EQ(device->Playing(0), 0);
+}
+
+TEST(MixerWithoutDevice, NoAudioDriverOpensNoDeviceAndLeavesAudioClosed) {
+  SetAudioDriver("no-such-driver");
+  EXPECT_EQ(MixerDevice::Open(), nullptr);
+  EXPECT_EQ(SDL_WasInit(SDL_INIT_AUDIO), 0u);
+  SetAudioDriver("dummy");
 }
 
 using WaveListTest = HostTest;

@@ -98,9 +98,11 @@ void Vagar(TBoxeador& b, TBoxeador& o) {
 }  // namespace
 
 double Distancia(const TRect& a, const TRect& b) {
-  const std::int64_t dx = std::int64_t{a.Left} - b.Left;
-  const std::int64_t dy = std::int64_t{a.Top} - b.Top;
-  return std::sqrt(static_cast<double>(dx * dx + dy * dy));
+  // In doubles: exact for any two points of the ring, and no overflow for boxes driven to the
+  // 32-bit ends by an absurd speed, whose squares overflow a 64-bit integer.
+  const double dx = static_cast<double>(a.Left) - b.Left;
+  const double dy = static_cast<double>(a.Top) - b.Top;
+  return std::sqrt(dx * dx + dy * dy);
 }
 
 TZonasDeAtaque ZonasDeAtaque(const TBoxeador& b) {

@@ -42,10 +42,11 @@ TDXDraw::TDXDraw(TForm& owner) : surface_(kWidth, kHeight) {
 void TDXDraw::Initialize() {
   Finalize();
   Host& host = Application.GetHost();
-  const bool full_screen = Options.contains(TDXDrawOption::doFullScreen);
-  if (!host.SetFullScreen(full_screen) && full_screen) {
+  full_screen_ = Options.contains(TDXDrawOption::doFullScreen);
+  if (!host.SetFullScreen(full_screen_) && full_screen_) {
     std::cerr << "trompezula: full screen is not available here; staying in a window\n";
     host.SetFullScreen(false);
+    full_screen_ = false;
   }
   surface_.Fill(0);
   initialized_ = true;

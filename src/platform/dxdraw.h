@@ -61,6 +61,8 @@ class TDXDraw {
   TDirectDrawSurface& Surface() { return surface_; }
   const TDirectDrawSurface& Surface() const { return surface_; }
   bool Initialized() const { return initialized_; }
+  // Whether the last initialisation left the screen in full screen.
+  bool FullScreen() const { return full_screen_; }
 
   // Releases what an earlier initialisation made, sets the screen up for the options (full
   // screen or windowed) and raises OnInitializeSurface. A full screen the desktop refuses
@@ -75,4 +77,5 @@ class TDXDraw {
  private:
   TDirectDrawSurface surface_;
   bool initialized_ = false;
+  bool full_screen_ = false;
 };

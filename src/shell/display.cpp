@@ -4,17 +4,27 @@
 
 namespace {
 
-void CambiarPantalla(TDXDraw& pantalla, TForm1& form, bool completa) {
+void PonerMarco(TForm1& form, bool completa) {
   form.SetBorderStyle(completa ? TBorderStyle::bsNone : TBorderStyle::bsSingle);
   // Hidden top-level menus keep their items' shortcut keys working.
   form.Juego1.Visible = !completa;
   form.Opciones1.Visible = !completa;
   form.Calumbreta1.Visible = !completa;
+}
+
+void CambiarPantalla(TDXDraw& pantalla, TForm1& form, bool completa) {
+  PonerMarco(form, completa);
   if (completa)
     pantalla.Options.insert(TDXDrawOption::doFullScreen);
   else
     pantalla.Options.erase(TDXDrawOption::doFullScreen);
   pantalla.Initialize();
+  // A full screen the desktop refused leaves the window as it was: windowed, with its border,
+  // its menus and its cursor, and "full screen" unchecked, so the next F5 asks again.
+  if (completa && !pantalla.FullScreen()) {
+    form.PantallaCompleta1.Checked = false;
+    PonerMarco(form, false);
+  }
   if (!form.AlgunTemporizadorActivo()) MostrarPortada(pantalla, form.imagenes);
   pantalla.Flip();
 }
