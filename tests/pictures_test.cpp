@@ -100,15 +100,15 @@ TEST_F(PicturesTest, WaveListHoldsGolpeThenTimbreInTheirFormats) {
     EXPECT_EQ(item.Name, rows[i].name);
     EXPECT_FALSE(item.Looped);
     EXPECT_EQ(item.MaxPlayingCount, rows[i].max_playing);
-    SDL_AudioSpec spec;
+    SDL_AudioSpec format;
     Uint8* buffer = nullptr;
     Uint32 length = 0;
-    ASSERT_NE(SDL_LoadWAV_RW(SDL_RWFromConstMem(item.Wave.data(), static_cast<int>(item.Wave.size())), 1, &spec,
+    ASSERT_NE(SDL_LoadWAV_RW(SDL_RWFromConstMem(item.Wave.data(), static_cast<int>(item.Wave.size())), 1, &format,
                              &buffer, &length),
               nullptr);
-    EXPECT_EQ(spec.freq, rows[i].rate);
-    EXPECT_EQ(spec.channels, 1);
-    EXPECT_EQ(spec.format, AUDIO_S16LSB);
+    EXPECT_EQ(format.freq, rows[i].rate);
+    EXPECT_EQ(format.channels, 1);
+    EXPECT_EQ(format.format, AUDIO_S16LSB);
     EXPECT_EQ(length, rows[i].samples * 2);
     SDL_FreeWAV(buffer);
   }
