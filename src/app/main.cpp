@@ -2,13 +2,13 @@
 #include <exception>
 #include <iostream>
 
-#include "program.h"
-#include "sdl_host.h"
+#include "platform/sdl_host.h"
+#include "shell/program.h"
 
 int main(int, char**) {
   try {
-    SdlHost host;
-    EjecutarPrograma(host);
+    trompezula::SdlHost host;
+    trompezula::EjecutarPrograma(host);
   } catch (const std::exception& error) {
     std::cerr << "trompezula: " << error.what() << '\n';
     return 1;

@@ -1,12 +1,14 @@
-#include "dxdraw.h"
+#include "platform/dxdraw.h"
 
 #include <SDL.h>
 
 #include <iostream>
 #include <stdexcept>
 
-#include "application.h"
-#include "form.h"
+#include "platform/application.h"
+#include "platform/form.h"
+
+namespace trompezula {
 
 TDirectDrawSurface::TDirectDrawSurface(int width, int height)
     : surface_(SDL_CreateRGBSurfaceWithFormat(0, width, height, 16, SDL_PIXELFORMAT_RGB565)) {
@@ -20,9 +22,9 @@ int TDirectDrawSurface::Height() const { return surface_->h; }
 
 void TDirectDrawSurface::Fill(std::uint32_t raw) { SDL_FillRect(surface_, nullptr, raw); }
 
-void TDirectDrawSurface::FillRect(const TRect& rect, std::uint32_t raw) {
-  if (rect.Right <= rect.Left || rect.Bottom <= rect.Top) return;
-  SDL_Rect r{rect.Left, rect.Top, rect.Right - rect.Left, rect.Bottom - rect.Top};
+void TDirectDrawSurface::FillRect(int left, int top, int right, int bottom, std::uint32_t raw) {
+  if (right <= left || bottom <= top) return;
+  SDL_Rect r{left, top, right - left, bottom - top};
   SDL_FillRect(surface_, &r, raw);
 }
 
@@ -39,10 +41,10 @@ TDXDraw::TDXDraw(TForm& owner) : surface_(kWidth, kHeight) {
   };
 }
 
-void TDXDraw::Initialize() {
-  Finalize();
+void TDXDraw::Initialize(bool full_screen) {
+  initialized_ = false;
   Host& host = Application.GetHost();
-  full_screen_ = Options.contains(TDXDrawOption::doFullScreen);
+  full_screen_ = full_screen;
   if (!host.SetFullScreen(full_screen_) && full_screen_) {
     std::cerr << "trompezula: full screen is not available here; staying in a window\n";
     host.SetFullScreen(false);
@@ -53,14 +55,14 @@ void TDXDraw::Initialize() {
   if (OnInitializeSurface) OnInitializeSurface();
 }
 
-void TDXDraw::Finalize() { initialized_ = false; }
-
 void TDXDraw::Flip() {
   if (!initialized_) return;
-  Application.GetHost().Present(surface_, Options.contains(TDXDrawOption::doWaitVBlank));
+  Application.GetHost().Present(surface_);
 }
 
 void TDXDraw::Repaint() {
   if (!initialized_) return;
-  Application.GetHost().Present(surface_, false);
+  Application.GetHost().Present(surface_);
 }
+
+}  // namespace trompezula

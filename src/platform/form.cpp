@@ -1,6 +1,8 @@
-#include "form.h"
+#include "platform/form.h"
 
-#include "application.h"
+#include "platform/application.h"
+
+namespace trompezula {
 
 void TForm::SetCaption(const std::string& caption) {
   caption_ = caption;
@@ -22,3 +24,5 @@ void TForm::Close() {
   if (OnCloseQuery) OnCloseQuery(can_close);
   if (can_close) Application.Terminate();
 }
+
+}  // namespace trompezula

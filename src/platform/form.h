@@ -5,10 +5,11 @@
 #include <functional>
 #include <string>
 
+namespace trompezula {
+
 class TMainMenu;
 
 enum class TBorderStyle { bsNone, bsSingle };
-enum class TPosition { poDesktopCenter };
 
 class TForm {
  public:
@@ -16,10 +17,6 @@ class TForm {
   virtual ~TForm() = default;
   TForm(const TForm&) = delete;
   TForm& operator=(const TForm&) = delete;
-
-  static constexpr int ClientWidth = 640;
-  static constexpr int ClientHeight = 480;
-  static constexpr TPosition Position = TPosition::poDesktopCenter;
 
   const std::string& Caption() const { return caption_; }
   void SetCaption(const std::string& caption);
@@ -44,3 +41,5 @@ class TForm {
   TMainMenu* menu_ = nullptr;
   TBorderStyle border_style_ = TBorderStyle::bsSingle;
 };
+
+}  // namespace trompezula

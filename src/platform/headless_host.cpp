@@ -1,10 +1,12 @@
-#include "headless_host.h"
+#include "platform/headless_host.h"
 
 #include <SDL.h>
 
 #include <cstring>
 
-#include "dxdraw.h"
+#include "platform/dxdraw.h"
+
+namespace trompezula {
 
 bool RecordingSoundDevice::Load(int id, std::string_view name, std::span<const std::uint8_t>, int) {
   if (id < 0) return false;
@@ -31,7 +33,7 @@ bool HeadlessHost::SetFullScreen(bool value) {
   return true;
 }
 
-void HeadlessHost::Present(const TDirectDrawSurface& back, bool) {
+void HeadlessHost::Present(const TDirectDrawSurface& back) {
   ++presents;
   if (!keep_presented) return;
   const SDL_Surface* surface = back.Sdl();
@@ -52,3 +54,5 @@ void HeadlessHost::SetDrawing(TDirectDrawSurface& back, bool drawing) {
   const SDL_Rect nothing{0, 0, 0, 0};
   SDL_SetClipRect(back.Sdl(), drawing ? nullptr : &nothing);
 }
+
+}  // namespace trompezula

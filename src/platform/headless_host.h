@@ -9,7 +9,9 @@
 #include <string>
 #include <vector>
 
-#include "host.h"
+#include "platform/host.h"
+
+namespace trompezula {
 
 class RecordingSoundDevice final : public SoundDevice {
  public:
@@ -49,7 +51,6 @@ class HeadlessHost final : public Host {
   RecordingSoundDevice sound;
 
   std::uint64_t Ticks() override { return now; }
-  void Delay(std::uint32_t ms) override { now += ms; }
   std::uint32_t MillisecondsSinceMidnightUtc() override { return time_of_day_ms; }
   // Time passes at once: a wait with nothing queued moves the clock on by the whole timeout.
   bool NextEvent(HostEvent& event, std::uint32_t timeout_ms) override;
@@ -58,7 +59,7 @@ class HeadlessHost final : public Host {
   void SetBordered(bool value) override { bordered = value; }
   bool SetFullScreen(bool value) override;
   void SetMenu(TMainMenu* value) override { menu = value; }
-  void Present(const TDirectDrawSurface& back, bool wait_vblank) override;
+  void Present(const TDirectDrawSurface& back) override;
   void SetCursorVisible(bool visible) override { cursor_visible = visible; }
   void ShowMessage(const std::string&, const std::string& text) override { messages.push_back(text); }
   void OpenDocument(const std::string& file) override { opened_documents.push_back(file); }
@@ -73,3 +74,5 @@ class HeadlessHost final : public Host {
   // onto `back` does nothing; presents still happen.
   static void SetDrawing(TDirectDrawSurface& back, bool drawing);
 };
+
+}  // namespace trompezula

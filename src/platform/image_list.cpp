@@ -1,11 +1,13 @@
-#include "image_list.h"
+#include "platform/image_list.h"
 
 #include <SDL.h>
 
 #include <algorithm>
 #include <cctype>
 
-#include "dxdraw.h"
+#include "platform/dxdraw.h"
+
+namespace trompezula {
 
 TPictureCollectionItem::~TPictureCollectionItem() { SDL_FreeSurface(picture_); }
 
@@ -59,3 +61,5 @@ TPictureCollectionItem& TPictureCollection::Find(std::string_view name) {
   if (found == items_.end()) throw EPictureCollectionError("Image '" + std::string(name) + "' not found");
   return **found;
 }
+
+}  // namespace trompezula

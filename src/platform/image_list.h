@@ -10,9 +10,12 @@
 #include <string_view>
 #include <vector>
 
-#include "types.h"
+#include "platform/types.h"
 
 struct SDL_Surface;
+
+namespace trompezula {
+
 class TDirectDrawSurface;
 class TDXDraw;
 class TDXImageList;
@@ -34,7 +37,6 @@ class TPictureCollectionItem {
   int PatternHeight = 0;
   bool Transparent = true;
   TColor TransparentColor = clWhite;
-  bool SystemMemory = false;
 
   // Takes a 24-bit BMP and converts it to the display's 16-bit format once, here. Set the
   // transparency first: the colour key is fixed at load.
@@ -77,3 +79,5 @@ class TDXImageList {
   TDXDraw* DXDraw = nullptr;  // pictures draw only while this display is initialised
   TPictureCollection Items;
 };
+
+}  // namespace trompezula

@@ -1,4 +1,4 @@
-#include "menu_bar.h"
+#include "platform/menu_bar.h"
 
 #include <SDL.h>
 #include <imgui.h>
@@ -7,7 +7,9 @@
 
 #include <string>
 
-#include "menu.h"
+#include "platform/menu.h"
+
+namespace trompezula {
 
 namespace {
 
@@ -85,3 +87,5 @@ TMenuItem* MenuBar::Render(TMainMenu* menu, bool show_bar) {
   ImGui_ImplSDLRenderer_RenderDrawData(ImGui::GetDrawData());
   return chosen;
 }
+
+}  // namespace trompezula

@@ -5,6 +5,9 @@
 struct SDL_Window;
 struct SDL_Renderer;
 union SDL_Event;
+
+namespace trompezula {
+
 class TMainMenu;
 class TMenuItem;
 
@@ -26,3 +29,5 @@ class MenuBar {
  private:
   SDL_Window* window_;
 };
+
+}  // namespace trompezula

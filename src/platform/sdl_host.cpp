@@ -1,4 +1,4 @@
-#include "sdl_host.h"
+#include "platform/sdl_host.h"
 
 #include <SDL.h>
 
@@ -9,12 +9,14 @@
 #include <limits>
 #include <stdexcept>
 
-#include "dxdraw.h"
-#include "menu.h"
-#include "menu_bar.h"
-#include "mixer_device.h"
-#include "sdl_joystick.h"
-#include "virtual_keys.h"
+#include "platform/dxdraw.h"
+#include "platform/menu.h"
+#include "platform/menu_bar.h"
+#include "platform/mixer_device.h"
+#include "platform/sdl_joystick.h"
+#include "platform/virtual_keys.h"
+
+namespace trompezula {
 
 namespace {
 
@@ -76,8 +78,6 @@ SdlHost::~SdlHost() {
 }
 
 std::uint64_t SdlHost::Ticks() { return SDL_GetTicks64(); }
-
-void SdlHost::Delay(std::uint32_t ms) { SDL_Delay(ms); }
 
 std::uint32_t SdlHost::MillisecondsSinceMidnightUtc() {
   using namespace std::chrono;
@@ -202,7 +202,7 @@ SdlHost::Placement SdlHost::PicturePlacement() const {
   return {(width - w) / 2, (height - h) / 2, w, h};
 }
 
-void SdlHost::Present(const TDirectDrawSurface& back, bool) {
+void SdlHost::Present(const TDirectDrawSurface& back) {
   // The renderer waits for the vertical blank on every present it can; the frame timers cap
   // the rate where it cannot.
   if (!shown_) {
@@ -241,3 +241,5 @@ bool SdlHost::KeyDown(int key) {
 }
 
 JoystickReading SdlHost::Joystick(int id) { return id == 0 ? joystick_->Read() : JoystickReading{}; }
+
+}  // namespace trompezula

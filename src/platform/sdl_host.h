@@ -6,12 +6,15 @@
 #include <deque>
 #include <memory>
 
-#include "host.h"
+#include "platform/host.h"
 
 struct SDL_Window;
 struct SDL_Renderer;
 struct SDL_Texture;
 union SDL_Event;
+
+namespace trompezula {
+
 class MenuBar;
 class SdlJoystick;
 
@@ -24,7 +27,6 @@ class SdlHost final : public Host {
   SdlHost& operator=(const SdlHost&) = delete;
 
   std::uint64_t Ticks() override;
-  void Delay(std::uint32_t ms) override;
   std::uint32_t MillisecondsSinceMidnightUtc() override;
   bool NextEvent(HostEvent& event, std::uint32_t timeout_ms) override;
   bool WindowActive() override { return active_; }
@@ -32,7 +34,7 @@ class SdlHost final : public Host {
   void SetBordered(bool bordered) override;
   bool SetFullScreen(bool full_screen) override;
   void SetMenu(TMainMenu* menu) override { menu_ = menu; }
-  void Present(const TDirectDrawSurface& back, bool wait_vblank) override;
+  void Present(const TDirectDrawSurface& back) override;
   void SetCursorVisible(bool visible) override;
   void ShowMessage(const std::string& title, const std::string& text) override;
   void OpenDocument(const std::string& file) override;
@@ -61,3 +63,5 @@ class SdlHost final : public Host {
   bool shown_ = false;
   std::uint64_t last_present_ = 0;
 };
+
+}  // namespace trompezula

@@ -1,8 +1,10 @@
-#include "sdl_joystick.h"
+#include "platform/sdl_joystick.h"
 
 #include <SDL.h>
 
 #include <algorithm>
+
+namespace trompezula {
 
 SdlJoystick::SdlJoystick() {
   // No joystick subsystem is no joystick: the game plays on without one.
@@ -50,3 +52,5 @@ JoystickReading SdlJoystick::Read() {
   }
   return reading;
 }
+
+}  // namespace trompezula

@@ -1,6 +1,8 @@
 // The two languages of the menu. Only these eighteen captions change; "Demo", "Calumbreta", the
 // language submenu and its two items read the same in both.
-#include "main.h"
+#include "shell/ventana.h"
+
+namespace trompezula {
 
 namespace {
 
@@ -50,3 +52,5 @@ void TForm1::English1Click() {
   English1.Checked = true;
   PonerTitulos(*this, &Titulo::ingles);
 }
+
+}  // namespace trompezula

@@ -1,4 +1,4 @@
-#include "opciones_archivo.h"
+#include "shell/opciones_archivo.h"
 
 #include <cerrno>
 #include <filesystem>
@@ -7,17 +7,15 @@
 #include <optional>
 #include <string>
 
-#include "main.h"
-#include "opciones.h"
-#include "opciones_texto.h"
-#include "reemplazar_archivo.h"
+#include "shell/opciones_texto.h"
+#include "shell/reemplazar_archivo.h"
+
+namespace trompezula {
 
 namespace {
 
-const std::filesystem::path kArchivo = "OPC";
-
-void GuardarValores(const ValoresOpciones& valores) {
-  if (const std::error_code error = ReemplazarArchivo(kArchivo, EscribirValores(valores)))
+void GuardarValores(const std::filesystem::path& archivo, const ValoresOpciones& valores) {
+  if (const std::error_code error = ReemplazarArchivo(archivo, EscribirValores(valores)))
     std::cerr << "Trompezula: the options could not be saved to OPC (" << error.message() << ")\n";
 }
 
@@ -39,12 +37,12 @@ std::optional<std::string> LeerTexto(const std::filesystem::path& archivo) {
   return texto;
 }
 
-ValoresOpciones ValoresDelArchivo() {
+ValoresOpciones ValoresDelArchivo(const std::filesystem::path& archivo) {
   std::error_code error;
-  const std::filesystem::file_status estado = std::filesystem::status(kArchivo, error);
+  const std::filesystem::file_status estado = std::filesystem::status(archivo, error);
   if (estado.type() == std::filesystem::file_type::not_found) {
     // A first run: the file exists from now on, even if the game is stopped before it closes.
-    GuardarValores(kOpcionesIniciales);
+    GuardarValores(archivo, kOpcionesIniciales);
     return kOpcionesIniciales;
   }
   if (error) {
@@ -56,7 +54,7 @@ ValoresOpciones ValoresDelArchivo() {
     AvisarSinLeer("not a regular file");
     return kOpcionesIniciales;
   }
-  const std::optional<std::string> texto = LeerTexto(kArchivo);
+  const std::optional<std::string> texto = LeerTexto(archivo);
   if (!texto) {
     AvisarSinLeer(errno != 0 ? std::generic_category().message(errno) : "read error");
     return kOpcionesIniciales;
@@ -66,14 +64,10 @@ ValoresOpciones ValoresDelArchivo() {
 
 }  // namespace
 
-void LeerOpciones() {
-  const ValoresOpciones valores = ValoresDelArchivo();
-  velocidad = valores[0];
-  dificultad = valores[1];
-  pantalla_completa = valores[2] == 1;
-  idioma = valores[3];
-}
+ArchivoDeOpciones::ArchivoDeOpciones(std::filesystem::path archivo) : archivo_(std::move(archivo)) {}
 
-void GuardarOpciones(const TForm1& form) {
-  GuardarValores({velocidad, dificultad, form.PantallaCompleta1.Checked ? 1 : 0, form.Espaol1.Checked ? 1 : 0});
-}
+ValoresOpciones ArchivoDeOpciones::Leer() { return ValoresDelArchivo(archivo_); }
+
+void ArchivoDeOpciones::Guardar(const ValoresOpciones& valores) { GuardarValores(archivo_, valores); }
+
+}  // namespace trompezula

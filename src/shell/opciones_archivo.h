@@ -2,13 +2,27 @@
 // The options file "OPC" in the working folder: read once at start-up, written at every close.
 #pragma once
 
-class TForm1;
+#include <filesystem>
 
-// Fills velocidad, dificultad, pantalla_completa and idioma from "OPC". With no file, writes a
-// first run's file at once and takes its values. A file that cannot be read gives the first-run
-// values, with one line on stderr: the start-up always goes on.
-void LeerOpciones();
+#include "shell/opciones_texto.h"
 
-// Writes "OPC" anew: velocidad, dificultad, and the window's full-screen and language check marks.
-// A file that cannot be written is left as it was, with one line on stderr: the window still closes.
-void GuardarOpciones(const TForm1& form);
+namespace trompezula {
+
+class ArchivoDeOpciones {
+ public:
+  explicit ArchivoDeOpciones(std::filesystem::path archivo = "OPC");
+
+  // The four values of the file. With no file, a first run's file is written at once and its
+  // values taken. A file that cannot be read gives the first-run values, with one line on
+  // stderr: the start-up always goes on.
+  ValoresOpciones Leer();
+
+  // Writes the file anew. A file that cannot be written is left as it was, with one line on
+  // stderr: the window still closes.
+  void Guardar(const ValoresOpciones& valores);
+
+ private:
+  std::filesystem::path archivo_;
+};
+
+}  // namespace trompezula

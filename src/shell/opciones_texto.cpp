@@ -1,7 +1,9 @@
-#include "opciones_texto.h"
+#include "shell/opciones_texto.h"
 
 #include <charconv>
 #include <optional>
+
+namespace trompezula {
 
 namespace {
 
@@ -49,3 +51,5 @@ std::string EscribirValores(const ValoresOpciones& valores) {
   }
   return texto;
 }
+
+}  // namespace trompezula

@@ -8,6 +8,8 @@
 #include <string>
 #include <string_view>
 
+namespace trompezula {
+
 // The four values in line order: speed, difficulty, full screen, language.
 using ValoresOpciones = std::array<std::int32_t, 4>;
 
@@ -24,3 +26,5 @@ ValoresOpciones LeerValores(std::string_view texto);
 
 // The four values as the file holds them: one decimal integer a line, each ended by CR LF.
 std::string EscribirValores(const ValoresOpciones& valores);
+
+}  // namespace trompezula

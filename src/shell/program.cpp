@@ -1,7 +1,9 @@
-#include "program.h"
+#include "shell/program.h"
 
-#include "application.h"
-#include "main.h"
+#include "platform/application.h"
+#include "shell/ventana.h"
+
+namespace trompezula {
 
 void EjecutarPrograma(Host& host) {
   Application.Initialize(host);
@@ -10,3 +12,5 @@ void EjecutarPrograma(Host& host) {
   Application.SetMainForm(form);
   Application.Run();
 }
+
+}  // namespace trompezula

@@ -1,9 +1,11 @@
-#include "reemplazar_archivo.h"
+#include "shell/reemplazar_archivo.h"
 
 #include <cerrno>
 #include <fstream>
 #include <random>
 #include <string>
+
+namespace trompezula {
 
 namespace {
 
@@ -43,3 +45,5 @@ std::error_code ReemplazarArchivo(const std::filesystem::path& destino, std::str
   }
   return error;
 }
+
+}  // namespace trompezula

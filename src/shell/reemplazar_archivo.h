@@ -7,6 +7,10 @@
 #include <string_view>
 #include <system_error>
 
+namespace trompezula {
+
 // Replaces `destino` by a file holding `contenido`. A link named `destino` is itself replaced, not
 // followed. On failure `destino` is left as it was and the error is returned.
 std::error_code ReemplazarArchivo(const std::filesystem::path& destino, std::string_view contenido);
+
+}  // namespace trompezula

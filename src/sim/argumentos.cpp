@@ -1,9 +1,11 @@
-#include "argumentos.h"
+#include "sim/argumentos.h"
 
 #include <algorithm>
 #include <array>
 
-#include "entero.h"
+#include "sim/entero.h"
+
+namespace trompezula {
 
 namespace {
 
@@ -71,7 +73,7 @@ std::variant<Argumentos, ErrorDeUso> LeerArgumentos(std::span<const std::string_
       visto = true;
       const auto numero = LeerEntero<std::int32_t>(valor);
       if (!numero) return Error(opcion, valor, " is not a 32-bit whole number");
-      (opcion == "--speed" ? leidos.velocidad : leidos.dificultad) = *numero;
+      (opcion == "--speed" ? leidos.opciones.velocidad : leidos.opciones.dificultad) = *numero;
     } else if (opcion == "--input" || opcion == "--trace") {
       std::string& archivo = opcion == "--input" ? leidos.guion : leidos.traza;
       if (!archivo.empty()) return repetida();
@@ -85,3 +87,5 @@ std::variant<Argumentos, ErrorDeUso> LeerArgumentos(std::span<const std::string_
   }
   return leidos;
 }
+
+}  // namespace trompezula

@@ -11,7 +11,9 @@
 #include <variant>
 #include <vector>
 
-enum class Modo { UnJugador, DosJugadores, Demo };
+#include "match/partido.h"
+
+namespace trompezula {
 
 // The back surface written as a BMP after frame `frame`.
 struct Foto {
@@ -23,8 +25,7 @@ struct Argumentos {
   Modo modo = Modo::Demo;
   std::optional<std::uint64_t> frames;  // none: until the mode ends
   std::uint32_t semilla = 1;
-  std::int32_t velocidad = 1;
-  std::int32_t dificultad = 1;
+  OpcionesDeJuego opciones;
   std::string guion;  // the input script; empty when none was given
   std::string traza;  // the trace file, "-" for standard output; empty when none was given
   std::vector<Foto> fotos;
@@ -41,3 +42,5 @@ inline constexpr std::string_view kUso =
 
 // Reads the arguments that follow the program's name.
 std::variant<Argumentos, ErrorDeUso> LeerArgumentos(std::span<const std::string_view> argumentos);
+
+}  // namespace trompezula

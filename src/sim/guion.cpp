@@ -1,9 +1,11 @@
-#include "guion.h"
+#include "sim/guion.h"
 
 #include <algorithm>
 #include <optional>
 
-#include "entero.h"
+#include "sim/entero.h"
+
+namespace trompezula {
 
 namespace {
 
@@ -94,3 +96,5 @@ std::variant<Guion, ErrorDeGuion> LeerGuion(std::string_view texto) {
   }
   return guion;
 }
+
+}  // namespace trompezula

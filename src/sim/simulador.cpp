@@ -1,20 +1,18 @@
-#include "simulador.h"
+#include "sim/simulador.h"
 
 #include <fstream>
-#include <iterator>
+#include <optional>
 #include <ostream>
 #include <sstream>
 #include <string>
 
-#include "argumentos.h"
-#include "clases.h"
-#include "guion.h"
-#include "headless_host.h"
-#include "main.h"
-#include "marcador.h"
-#include "save_bmp.h"
-#include "simulacion.h"
-#include "traza.h"
+#include "sim/argumentos.h"
+#include "sim/fotografo.h"
+#include "sim/guion.h"
+#include "sim/simulacion.h"
+#include "sim/traza.h"
+
+namespace trompezula {
 
 namespace {
 
@@ -68,18 +66,17 @@ int EjecutarSimulador(std::span<const std::string_view> argumentos, std::ostream
   }
   if (traza) *traza << CabeceraDeTraza() << '\n';
 
-  HeadlessHost host;
-  Simulacion simulacion(host, args.modo, args.semilla, args.velocidad, args.dificultad);
+  std::optional<Fotografo> fotografo;
+  if (!args.fotos.empty()) fotografo.emplace();
+  Simulacion simulacion(args.modo, args.semilla, args.opciones);
   std::uint64_t frame = 0;
   while (simulacion.EnCurso() && (!args.frames || frame < *args.frames)) {
     ++frame;
-    const std::size_t sonados = host.sound.played.size();
-    simulacion.Frame(guion.En(frame));
-    if (traza)
-      *traza << FilaDeTraza(frame, tiempo, minutos, *jugador, *enemigo, std::span(host.sound.played).subspan(sonados))
-             << '\n';
+    const Partido antes = simulacion.PartidoActual();
+    const Eventos eventos = simulacion.Frame(guion.En(frame));
+    if (traza) *traza << FilaDeTraza(frame, simulacion.PartidoActual(), eventos) << '\n';
     for (const Foto& foto : args.fotos)
-      if (foto.frame == frame && !SaveSurfaceBmp(simulacion.Ventana().DXDraw1.Surface(), foto.archivo)) {
+      if (foto.frame == frame && !fotografo->Foto(antes, simulacion.PartidoActual(), foto.archivo)) {
         errores << kPrograma << "cannot write shot " << foto.archivo << '\n';
         return 1;
       }
@@ -96,3 +93,5 @@ int EjecutarSimulador(std::span<const std::string_view> argumentos, std::ostream
   }
   return 0;
 }
+
+}  // namespace trompezula

@@ -1,44 +1,47 @@
-// @file main.h
-// The main window TForm1: it owns every component of the game and holds the handlers of its
-// menu, keys and timers.
+// @file ventana.h
+// The main window TForm1: it owns every component of the game and the one match value, and
+// holds the handlers of its menu, keys and timers.
 #pragma once
 
-#include "dxdraw.h"
-#include "form.h"
-#include "image_list.h"
-#include "input.h"
-#include "menu.h"
-#include "sound.h"
-#include "sprite_engine.h"
-#include "timers.h"
+#include <memory>
 
-// Whether the window keeps its options in the file "OPC": the game does; the simulator, which
-// touches no file it was not given, does not, and plays with the options already set.
-enum class ArchivoDeOpciones { Usar, Ninguno };
+#include "match/partido.h"
+#include "platform/dxdraw.h"
+#include "platform/form.h"
+#include "platform/image_list.h"
+#include "platform/menu.h"
+#include "platform/sound.h"
+#include "platform/timers.h"
+#include "shell/opciones_archivo.h"
+
+namespace trompezula {
+
+class DibujoDelPartido;
 
 class TForm1 : public TForm {
  public:
   // Creates the components with their designed settings (pictures, sounds, menu), opens the
   // sound device, then runs FormCreate.
-  explicit TForm1(ArchivoDeOpciones archivo = ArchivoDeOpciones::Usar);
+  TForm1();
+  ~TForm1() override;
 
   // Components, in the order the window declares them.
   TDXDraw DXDraw1{*this};
   TDXImageList imagenes;
-  TDXSpriteEngine sprites;
-  TDXTimer DXTimer1;
-  TDXInput entrada;
+  TDXTimer DXTimer1;  // the frame timer of whichever mode runs
   TMainMenu MainMenu1;
   TMenuItem Juego1, Empezar1, Salir1, Opciones1, Velocidad1, Dificultad1, PantallaCompleta1, Calumbreta1,
       Acercade1, Lenta1, Media1, Rpida1, Fcil1, Meda1, Difcil1, Ayuda1, Multiplayer1, N1, Idioma1, Espaol1,
       English1, N2, PausaP1, N2Jugadores1;
   TDXSound DXSound1;
   TDXWaveList DXWaveList1;
-  TDXInput entrada_2pl;
-  TDXTimer dos_jug;
-  TDXTimer demo_timer;
   TMenuItem Demo1;
-  TTimer Timer1;
+  TTimer Timer1;  // the attract timer: the demo after 30 seconds with no mode running
+
+  // The match of the whole run: each mode starts on the boxers as the last one left them.
+  Partido partido;
+  // Speed and difficulty as the menu stands: the next match starts with them.
+  OpcionesDeJuego opciones;
 
   void FormCreate();
   void FormKeyDown(int key);
@@ -57,8 +60,6 @@ class TForm1 : public TForm {
   void Multiplayer1Click();
   void Timer1Timer();
   void DXTimer1Timer();
-  void dos_jugTimer();
-  void demo_timerTimer();
 
   // Options and language.
   void Lenta1Click();
@@ -71,17 +72,15 @@ class TForm1 : public TForm {
   void English1Click();
   void Ayuda1Click();
 
-  bool AlgunTemporizadorActivo() const;
-
  private:
-  ArchivoDeOpciones archivo_de_opciones_;
-
   void CargarDiseno();
-  void CargarEntradas();
-  void EmpezarPartido();
-  void MoverYDibujar();
-  void TerminarModo(bool& modo, TDXTimer& temporizador);
-  bool TerminarSiAcabo(bool& modo, TDXTimer& temporizador);
+  void EmpezarModo(Modo modo);
+  void TerminarPartido();
+  void TerminarModo();
+  void Sonar(const Eventos& eventos);
+
+  ArchivoDeOpciones archivo_de_opciones_;
+  std::unique_ptr<DibujoDelPartido> dibujo_;
 };
 
 // Switch the display to full screen or to a window.
@@ -90,3 +89,5 @@ void DesactivarPantallaCompleta(TDXDraw& pantalla, TForm1& form);
 
 // Stops the game loops and shows the about screen.
 void MostrarAcercaDe(TForm1& form);
+
+}  // namespace trompezula

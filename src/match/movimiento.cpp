@@ -1,7 +1,9 @@
 // Facing, the boxes of each frame, the ring and the four walking steps.
-#include "cajas.h"
-#include "clases.h"
-#include "enteros.h"
+#include "match/boxeador.h"
+#include "match/cajas.h"
+#include "match/enteros.h"
+
+namespace trompezula {
 
 namespace {
 
@@ -102,3 +104,5 @@ void TBoxeador::MoverAbajo(TBoxeador& otro) { Dar(*this, otro, {Eje::Y, +1}); }
 void TBoxeador::MoverArriba(TBoxeador& otro) { Dar(*this, otro, {Eje::Y, -1}); }
 void TBoxeador::MoverDerecha(TBoxeador& otro) { Dar(*this, otro, {Eje::X, +1}); }
 void TBoxeador::MoverIzquierda(TBoxeador& otro) { Dar(*this, otro, {Eje::X, -1}); }
+
+}  // namespace trompezula

@@ -4,14 +4,18 @@
 
 #include <cstdint>
 
-#include "sprite_engine.h"
-#include "types.h"
+#include "match/boxeador.h"
+#include "match/rect.h"
+
+namespace trompezula {
 
 // Left, Top, Right, Bottom, counted from the boxer's X and Y.
 struct TDesplazamiento {
   std::int32_t izq, arr, der, abj;
 };
 
-inline TRect CajaEn(const TImageSprite& sprite, const TDesplazamiento& d) {
-  return {Trunc(sprite.X + d.izq), Trunc(sprite.Y + d.arr), Trunc(sprite.X + d.der), Trunc(sprite.Y + d.abj)};
+inline TRect CajaEn(const TBoxeador& b, const TDesplazamiento& d) {
+  return {Trunc(b.X + d.izq), Trunc(b.Y + d.arr), Trunc(b.X + d.der), Trunc(b.Y + d.abj)};
 }
+
+}  // namespace trompezula

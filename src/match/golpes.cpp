@@ -1,9 +1,10 @@
 // Punches: the four punch forms, a glove landing on the head or meeting a glove, and the frames
 // of push-back that a landed punch gives the victim.
-#include "cajas.h"
-#include "clases.h"
-#include "enteros.h"
-#include "sound.h"
+#include "match/boxeador.h"
+#include "match/cajas.h"
+#include "match/enteros.h"
+
+namespace trompezula {
 
 namespace {
 
@@ -54,7 +55,7 @@ void Impactar(TBoxeador& b, TBoxeador& otro, std::int32_t retroceso, std::int64_
     // Both flags are copied: a punch thrown with both gloves pushes the victim both ways.
     otro.recibe_abajo = b.golpe_abajo;
     otro.recibe_arriba = b.golpe_arriba;
-    if (lista_de_sonidos) b.Sonar(0, *lista_de_sonidos);
+    ++b.golpes_acertados;  // the shell sounds it, once
     otro.salud = SumaEnvuelta(otro.salud, -veces_fuerza * b.fuerza);
   } else if (b.ChocanGuantes(otro)) {
     b.golpe_abajo = false;
@@ -110,4 +111,4 @@ bool TBoxeador::ChocanGuantes(const TBoxeador& otro) const {
 void TBoxeador::RetrocederArriba(TBoxeador& otro) { Retroceder(*this, otro, &TBoxeador::MoverArriba); }
 void TBoxeador::RetrocederAbajo(TBoxeador& otro) { Retroceder(*this, otro, &TBoxeador::MoverAbajo); }
 
-void TBoxeador::Sonar(int indice, TDXWaveList& lista) { lista[indice].Play(); }
+}  // namespace trompezula

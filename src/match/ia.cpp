@@ -2,8 +2,9 @@
 // off when it is not or when a punch was stopped.
 #include <cmath>
 
-#include "control.h"
-#include "random.h"
+#include "match/ia.h"
+
+namespace trompezula {
 
 namespace {
 
@@ -28,12 +29,12 @@ void Acercarse(TBoxeador& b, TBoxeador& o) {
   b.Actualizar(o);
 }
 
-void ElegirAtaque(TBoxeador& b, TBoxeador& o) {
+void ElegirAtaque(TBoxeador& b, TBoxeador& o, Azar& azar) {
   const TZonasDeAtaque zonas = ZonasDeAtaque(b);
   // The stronger the boxer, the likelier it attacks: fuerza² in fuerza² + 1. The square wraps
   // as a 32-bit value, so any strength from the options file draws safely.
   const auto f = static_cast<std::uint32_t>(b.fuerza);
-  const std::int32_t r = Random(static_cast<std::int32_t>(f * f + 1u));
+  const std::int32_t r = azar.Random(static_cast<std::int32_t>(f * f + 1u));
   const bool arriba = TBoxeador::Solapan(zonas.cerca_arriba, o.cabeza) || TBoxeador::Solapan(zonas.lejos_arriba, o.cabeza);
   const bool abajo = TBoxeador::Solapan(zonas.cerca_abajo, o.cabeza) || TBoxeador::Solapan(zonas.lejos_abajo, o.cabeza);
   if (!arriba && !abajo) {
@@ -64,7 +65,7 @@ void Golpear(TBoxeador& b, TBoxeador& o, bool arriba) {
   b.Actualizar(o);
 }
 
-void Vagar(TBoxeador& b, TBoxeador& o) {
+void Vagar(TBoxeador& b, TBoxeador& o, Azar& azar) {
   if (b.pasos_x > 0 || b.pasos_y > 0) {
     b.Orientar(o);
     if (b.pasos_x > 0) {
@@ -88,10 +89,10 @@ void Vagar(TBoxeador& b, TBoxeador& o) {
     return;
   }
   // A new course; its steps begin next frame.
-  b.pasos_x = Random(20);
-  b.sentido_x = Random(2);
-  b.pasos_y = Random(20);
-  b.sentido_y = Random(2);
+  b.pasos_x = azar.Random(20);
+  b.sentido_x = azar.Random(2);
+  b.pasos_y = azar.Random(20);
+  b.sentido_y = azar.Random(2);
   b.Actualizar(o);
 }
 
@@ -111,13 +112,15 @@ TZonasDeAtaque ZonasDeAtaque(const TBoxeador& b) {
   return {Zona(b, -1, -41, 25, -25), Zona(b, -1, 27, 25, 42), Zona(b, 29, -41, 55, -25), Zona(b, 29, 27, 55, 42)};
 }
 
-void PensarIA(TBoxeador& boxeador, TBoxeador& oponente) {
+void PensarIA(TBoxeador& boxeador, TBoxeador& oponente, Azar& azar) {
   switch (boxeador.estado_ia) {
     case kAcercarse: Acercarse(boxeador, oponente); break;
-    case kElegirAtaque: ElegirAtaque(boxeador, oponente); break;
+    case kElegirAtaque: ElegirAtaque(boxeador, oponente, azar); break;
     case kGolpeArriba: Golpear(boxeador, oponente, true); break;
     case kGolpeAbajo: Golpear(boxeador, oponente, false); break;
-    case kVagar: Vagar(boxeador, oponente); break;
+    case kVagar: Vagar(boxeador, oponente, azar); break;
     default: boxeador.Actualizar(oponente); break;
   }
 }
+
+}  // namespace trompezula

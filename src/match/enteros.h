@@ -5,4 +5,8 @@
 
 #include <cstdint>
 
+namespace trompezula {
+
 inline std::int32_t SumaEnvuelta(std::int64_t a, std::int64_t b) { return static_cast<std::int32_t>(a + b); }
+
+}  // namespace trompezula
