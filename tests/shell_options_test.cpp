@@ -11,22 +11,22 @@
 #include <string_view>
 #include <vector>
 
-#include "clases.h"
-#include "opciones.h"
-#include "opciones_texto.h"
-#include "reemplazar_archivo.h"
+#include "shell/opciones_texto.h"
+#include "shell/reemplazar_archivo.h"
 #include "support/game.h"
 
 #if __has_include(<sys/resource.h>)
 #include <sys/resource.h>
 #endif
 
+namespace trompezula {
 namespace {
+
+using namespace vk;
 
 using namespace std::string_view_literals;
 namespace fs = std::filesystem;
 
-constexpr int VK_F2 = 113, VK_F5 = 116;
 constexpr std::int32_t kMin = std::numeric_limits<std::int32_t>::min();
 constexpr std::int32_t kMax = std::numeric_limits<std::int32_t>::max();
 
@@ -155,7 +155,7 @@ class OptionsTest : public GameTest {
   // Closes the window as Esc does; what the game printed on stderr meanwhile.
   std::string CloseWithEscape() {
     testing::internal::CaptureStderr();
-    Press(VK_ESCAPE);
+    Press(kEscape);
     return testing::internal::GetCapturedStderr();
   }
 };
@@ -175,8 +175,8 @@ class StoredOptionsTest : public OptionsTest {
 };
 
 TEST_F(StoredOptionsTest, StartInFullScreenInEnglishAndAreWrittenBackUnchanged) {
-  EXPECT_EQ(velocidad, 2);
-  EXPECT_EQ(dificultad, 3);
+  EXPECT_EQ(form->opciones.velocidad, 2);
+  EXPECT_EQ(form->opciones.dificultad, 3);
   EXPECT_EQ(Marks(), "010 001");
   EXPECT_TRUE(host.full_screen);
   EXPECT_TRUE(form->PantallaCompleta1.Checked);
@@ -196,8 +196,8 @@ class OnlyASpeedTest : public OptionsTest {
 };
 
 TEST_F(OnlyASpeedTest, MissingValuesAreZeroWindowedAndEnglish) {
-  EXPECT_EQ(velocidad, 3);
-  EXPECT_EQ(dificultad, 0);
+  EXPECT_EQ(form->opciones.velocidad, 3);
+  EXPECT_EQ(form->opciones.dificultad, 0);
   EXPECT_EQ(Marks(), "001 000");
   EXPECT_FALSE(host.full_screen);
   EXPECT_TRUE(form->English1.Checked);
@@ -215,9 +215,9 @@ TEST_F(OutOfRangeTest, AreUsedUnmarkedAndWrittenBackAsTheMenuStands) {
   EXPECT_FALSE(host.full_screen);  // only 1 means full screen
   EXPECT_TRUE(form->Espaol1.Checked && !form->English1.Checked);
   EXPECT_EQ(form->PausaP1.Caption, "Pausa (P)");  // neither language handler ran
-  Press(VK_F2);
-  EXPECT_EQ(jugador->velocidad, 7);
-  EXPECT_EQ(enemigo->fuerza, -4);
+  Press(kF2);
+  EXPECT_EQ(form->partido.jugador.velocidad, 7);
+  EXPECT_EQ(form->partido.enemigo.fuerza, -4);
   CloseWithEscape();
   EXPECT_EQ(folder.Read("OPC"), "7\r\n-4\r\n0\r\n1\r\n");
 }
@@ -236,27 +236,27 @@ TEST_F(OptionsTest, SpeedAndDifficultyItemsSetTheirValueAndMarkOnlyThemselves) {
   for (const Row& row : rows) {
     host.events.push_back({HostEvent::Kind::MenuClick, 0, &(form.get()->*row.item)});
     Application.ProcessMessages();
-    EXPECT_EQ(velocidad, row.velocidad) << (form.get()->*row.item).Name;
-    EXPECT_EQ(dificultad, row.dificultad) << (form.get()->*row.item).Name;
+    EXPECT_EQ(form->opciones.velocidad, row.velocidad) << (form.get()->*row.item).Name;
+    EXPECT_EQ(form->opciones.dificultad, row.dificultad) << (form.get()->*row.item).Name;
     EXPECT_EQ(Marks(), row.marks) << (form.get()->*row.item).Name;
   }
 }
 
 TEST_F(OptionsTest, ARunningMatchKeepsItsSpeedAndStrengthUntilTheNextStart) {
-  Press(VK_F2);
+  Press(kF2);
   form->Rpida1.Click();
   form->Difcil1.Click();
-  EXPECT_EQ(jugador->velocidad, 1);
-  EXPECT_EQ(enemigo->fuerza, 1);
-  Press(VK_F2);
-  EXPECT_EQ(jugador->velocidad, 3);
-  EXPECT_EQ(enemigo->fuerza, 3);
+  EXPECT_EQ(form->partido.jugador.velocidad, 1);
+  EXPECT_EQ(form->partido.enemigo.fuerza, 1);
+  Press(kF2);
+  EXPECT_EQ(form->partido.jugador.velocidad, 3);
+  EXPECT_EQ(form->partido.enemigo.fuerza, 3);
 }
 
 TEST_F(OptionsTest, ChoicesAndFullScreenAreWrittenAtCloseAndTakenAtTheNextStart) {
   form->Rpida1.Click();
   form->Meda1.Click();
-  Press(VK_F5);
+  Press(kF5);
   EXPECT_EQ(CloseWithEscape(), "");
   EXPECT_EQ(folder.Read("OPC"), "3\r\n2\r\n1\r\n1\r\n");
   Restart();
@@ -268,17 +268,16 @@ TEST_F(OptionsTest, ChoicesAndFullScreenAreWrittenAtCloseAndTakenAtTheNextStart)
 // "OPC" is a folder, or the working folder is gone.
 TEST_F(OptionsTest, OptionsFileThatIsAFolderGivesFirstRunValuesAndTheWindowStillCloses) {
   form->Rpida1.Click();
-  Press(VK_F5);
+  Press(kF5);
   fs::remove("OPC");
   fs::create_directory("OPC");
   testing::internal::CaptureStderr();
   Restart();
   const std::string started = testing::internal::GetCapturedStderr();
   EXPECT_EQ(std::count(started.begin(), started.end(), '\n'), 1) << started;
-  EXPECT_EQ(velocidad, 1);
+  EXPECT_EQ(form->opciones.velocidad, 1);
   EXPECT_FALSE(host.full_screen);
   EXPECT_EQ(Marks(), "100 100");
-  ASSERT_NE(jugador, nullptr);  // the start-up went on to make the boxers
   const std::string closed = CloseWithEscape();
   EXPECT_EQ(std::count(closed.begin(), closed.end(), '\n'), 1) << closed;
   EXPECT_NE(closed.find("OPC"), std::string::npos) << closed;
@@ -302,3 +301,4 @@ TEST_F(OptionsTest, AWorkingFolderThatIsGoneStillStartsAndCloses) {
 }
 
 }  // namespace
+}  // namespace trompezula

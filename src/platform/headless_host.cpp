@@ -49,10 +49,4 @@ std::uint16_t HeadlessHost::ScreenPixel(int x, int y) const {
   return screen[static_cast<std::size_t>(y) * TDXDraw::kWidth + x];
 }
 
-void HeadlessHost::SetDrawing(TDirectDrawSurface& back, bool drawing) {
-  // Fills and blits are clipped to the surface's clip rectangle: an empty one stops them all.
-  const SDL_Rect nothing{0, 0, 0, 0};
-  SDL_SetClipRect(back.Sdl(), drawing ? nullptr : &nothing);
-}
-
 }  // namespace trompezula

@@ -69,10 +69,6 @@ class HeadlessHost final : public Host {
 
   // The pixel at (x, y) of the last presented picture.
   std::uint16_t ScreenPixel(int x, int y) const;
-
-  // For measuring the game's logic alone: while `drawing` is false every fill and picture copy
-  // onto `back` does nothing; presents still happen.
-  static void SetDrawing(TDirectDrawSurface& back, bool drawing);
 };
 
 }  // namespace trompezula
