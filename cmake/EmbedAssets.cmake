@@ -43,7 +43,7 @@ struct Entry {
   const unsigned char* begin;
   const unsigned char* end;
 };
-const Entry kEntries[] = {
+constexpr Entry kEntries[] = {
 @entries@
 };
 }  // namespace

@@ -14,6 +14,14 @@ using namespace vk;
 
 class WindowTest : public GameTest {
  protected:
+  // A two-player match one frame from its end: the right boxer is down.
+  void EndAMatch() {
+    Press(kF3);
+    form->partido.enemigo.salud = 0;
+    host.now += 17;
+    Application.ProcessMessages();
+    ASSERT_TRUE(Application.Holding());
+  }
 
   // Whether the last picture presented is the title screen.
   bool ShowsTitle() const {
@@ -40,6 +48,33 @@ TEST_F(WindowTest, StartsWindowedWithTheTitleScreen) {
   EXPECT_FALSE(form->PantallaCompleta1.Checked);
   EXPECT_TRUE(form->Timer1.Enabled());
   EXPECT_FALSE(form->DXTimer1.Enabled());
+}
+
+TEST_F(WindowTest, ClosingDuringTheResultEndsAtOnceAndSavesTheOptions) {
+  EndAMatch();
+  form->Rpida1.Click();  // speed 3, saved at close
+  const std::uint64_t ended = host.now;
+  host.events.push_back({HostEvent::Kind::Repaint});
+  host.events.push_back({HostEvent::Kind::CloseRequest});
+  Application.ProcessMessages(1000);
+  EXPECT_TRUE(Application.Terminated());
+  EXPECT_EQ(host.now, ended);
+  EXPECT_EQ(folder.Read("OPC"), "3\r\n1\r\n0\r\n1\r\n");
+}
+
+TEST_F(WindowTest, KeysDuringTheResultActOnceItHasGone) {
+  EndAMatch();
+  const int presents = host.presents;
+  host.events.push_back({HostEvent::Kind::Repaint});
+  host.events.push_back({HostEvent::Kind::KeyDown, kF2});
+  Application.ProcessMessages(1000);
+  EXPECT_EQ(host.presents, presents + 1);  // repainted, nothing else
+  EXPECT_FALSE(EnJuego(form->partido));
+  Settle();
+  EXPECT_EQ(form->partido.modo, Modo::UnJugador);
+  EXPECT_TRUE(EnJuego(form->partido));
+  EXPECT_TRUE(form->DXTimer1.Enabled());
+  EXPECT_FALSE(form->Timer1.Enabled());
 }
 
 TEST_F(WindowTest, SeedsTheGeneratorFromTheTimeOfDay) {
