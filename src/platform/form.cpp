@@ -4,15 +4,9 @@
 
 namespace trompezula {
 
-void TForm::SetCaption(const std::string& caption) {
-  caption_ = caption;
-  Application.GetHost().SetCaption(caption);
-}
+void TForm::SetCaption(const std::string& caption) { Application.GetHost().SetCaption(caption); }
 
-void TForm::SetBorderStyle(TBorderStyle style) {
-  border_style_ = style;
-  Application.GetHost().SetBordered(style != TBorderStyle::bsNone);
-}
+void TForm::SetBorderStyle(TBorderStyle style) { Application.GetHost().SetBordered(style != TBorderStyle::bsNone); }
 
 void TForm::SetMenu(TMainMenu& menu) {
   menu_ = &menu;

@@ -18,9 +18,7 @@ class TForm {
   TForm(const TForm&) = delete;
   TForm& operator=(const TForm&) = delete;
 
-  const std::string& Caption() const { return caption_; }
   void SetCaption(const std::string& caption);
-  TBorderStyle BorderStyle() const { return border_style_; }
   void SetBorderStyle(TBorderStyle style);
 
   // The menu bar; its shortcut keys are dispatched before OnKeyDown.
@@ -37,9 +35,7 @@ class TForm {
   void Close();
 
  private:
-  std::string caption_;
   TMainMenu* menu_ = nullptr;
-  TBorderStyle border_style_ = TBorderStyle::bsSingle;
 };
 
 }  // namespace trompezula

@@ -47,7 +47,6 @@ struct JoystickReading {
   bool attached = false;
   int x = 0;
   int y = 0;
-  int z = 0;
   std::uint32_t buttons = 0;  // bit k-1: button k down
   bool hat_up = false, hat_down = false, hat_left = false, hat_right = false;
 };

@@ -39,7 +39,6 @@ JoystickReading SdlJoystick::Read() {
   const int axes = SDL_JoystickNumAxes(joystick_);
   if (axes > 0) reading.x = SDL_JoystickGetAxis(joystick_, 0);
   if (axes > 1) reading.y = SDL_JoystickGetAxis(joystick_, 1);
-  if (axes > 2) reading.z = SDL_JoystickGetAxis(joystick_, 2);
   const int buttons = std::min(SDL_JoystickNumButtons(joystick_), 32);
   for (int b = 0; b < buttons; ++b)
     if (SDL_JoystickGetButton(joystick_, b)) reading.buttons |= 1u << b;
