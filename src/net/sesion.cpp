@@ -110,7 +110,7 @@ void SesionEnLinea::Confirmar(Paso& paso) {
       estado_ = Estado::Terminado;
       actual_ = confirmado_;
       frame_actual_ = frame;
-      EnviarEntradas();
+      EntregarTodo();
       return;
     }
   }
@@ -139,7 +139,7 @@ bool SesionEnLinea::DebeEsperar() {
   return true;
 }
 
-void SesionEnLinea::EnviarEntradas() {
+void SesionEnLinea::EnviarEntradas(bool fiable) {
   const auto ultimo = static_cast<std::uint32_t>(locales_.size() - 1);
   Entradas e;
   e.primero = recibido_por_el_otro_ + 1;
@@ -149,7 +149,7 @@ void SesionEnLinea::EnviarEntradas() {
   e.frame = frame_actual_;
   e.ventaja = static_cast<std::int8_t>(
       std::clamp<std::int64_t>(std::int64_t{frame_actual_} - frame_del_otro_, -128, 127));
-  enviar_(e, estado_ == Estado::Terminado);
+  enviar_(e, fiable);
 }
 
 void SesionEnLinea::Recibir(const Paquete& paquete) {

@@ -62,6 +62,9 @@ class SesionEnLinea {
   void Pausar(bool en_pausa);
   // This side leaves: the other is told.
   void Dejar();
+  // Sends, reliably, every command of this side the other has not acknowledged: what it needs
+  // to confirm the frames this side has played, before a connection closes.
+  void EntregarTodo() { EnviarEntradas(true); }
 
   Estado EstadoActual() const { return estado_; }
   // The newest simulated match: what the screen shows.
@@ -89,7 +92,7 @@ class SesionEnLinea {
   void Confirmar(Paso& paso);
   void VolverAtras(Paso& paso);
   bool DebeEsperar();
-  void EnviarEntradas();
+  void EnviarEntradas(bool fiable = false);
   void RecibirEntradas(const Entradas& entradas);
   void RecibirSuma(const SumaDeControl& suma);
   void CompararSuma(std::uint32_t frame);

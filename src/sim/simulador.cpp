@@ -9,6 +9,7 @@
 #include "sim/argumentos.h"
 #include "sim/fotografo.h"
 #include "sim/guion.h"
+#include "sim/par_en_red.h"
 #include "sim/simulacion.h"
 #include "sim/traza.h"
 
@@ -65,6 +66,14 @@ int EjecutarSimulador(std::span<const std::string_view> argumentos, std::ostream
     traza = &archivo_de_traza;
   }
   if (traza) *traza << CabeceraDeTraza() << '\n';
+  if (args.red) {
+    const int codigo = JugarEnRed(args, guion, traza, errores, kPrograma);
+    if (codigo == 0 && traza && !traza->flush()) {
+      errores << kPrograma << "cannot write trace " << args.traza << '\n';
+      return 1;
+    }
+    return codigo;
+  }
 
   std::optional<Fotografo> fotografo;
   if (!args.fotos.empty()) fotografo.emplace();
