@@ -56,6 +56,7 @@ class PartidaEnLinea {
   void Cerrar(std::uint32_t espera_ms);
 
   Fase FaseActual() const { return fase_; }
+  bool Anfitrion() const { return ajustes_.anfitrion; }
   // Why the match ended, in one line ("connection lost", "desync at frame 930", ...); empty
   // when it ended with a result.
   const std::string& Motivo() const { return motivo_; }

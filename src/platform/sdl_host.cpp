@@ -217,7 +217,7 @@ void SdlHost::Present(const TDirectDrawSurface& back) {
   const Placement p = PicturePlacement();
   const SDL_Rect target{p.x, p.y, p.w, p.h};
   SDL_RenderCopy(renderer_, texture_, nullptr, &target);
-  if (TMenuItem* chosen = menu_bar_->Render(menu_, MenuBarShown() && !full_screen_))
+  if (TMenuItem* chosen = menu_bar_->Render(menu_, MenuBarShown() && !full_screen_, note_, {p.x, p.y + p.h}))
     pending_.push_back({HostEvent::Kind::MenuClick, 0, chosen});
   SDL_RenderPresent(renderer_);
   last_present_ = Ticks();
