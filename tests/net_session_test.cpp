@@ -151,7 +151,7 @@ TEST(OnlineMatch, NeitherSideRunsMoreThanEightFramesAheadOfWhatItKnows) {
   for (int i = 0; i < 100; ++i) sola.Avanzar({.derecha = true});
   EXPECT_EQ(sola.FrameActual(), kMaximoAdelanto);
   EXPECT_EQ(sola.FrameConfirmado(), 0u);
-  EXPECT_EQ(enviados, 100u);  // it keeps offering its commands
+  EXPECT_GE(enviados, 50u);  // it keeps offering its commands, every other tick at least
 }
 
 TEST(OnlineMatch, APeerThatRewritesACommandOrFloodsCannotSplitTheMatch) {

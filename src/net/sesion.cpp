@@ -62,18 +62,23 @@ void SesionEnLinea::Sonar(std::uint32_t frame, std::uint32_t golpes, Paso& paso)
 SesionEnLinea::Paso SesionEnLinea::Avanzar(const Mandos& local) {
   Paso paso;
   paquetes_en_este_tick_ = 0;
+  ++ticks_;
   if (estado_ != Estado::Jugando) return paso;
   Confirmar(paso);
   if (estado_ != Estado::Jugando) return paso;
 
   const std::uint32_t siguiente = frame_actual_ + 1;
   if (siguiente > remoto_hasta_ + kMaximoAdelanto || DebeEsperar()) {
-    EnviarEntradas();
+    if (ticks_ % 2 == 0) EnviarEntradas();
     return paso;
   }
   // This tick's commands act `retardo` frames from now.
   AlMenos(locales_, siguiente + ajustes_.retardo + 1);
-  locales_[siguiente + ajustes_.retardo] = EnBits(local);
+  const std::uint8_t bits = EnBits(local);
+  // Commands go out every other tick, and at once when they change: half the packets, and no
+  // delay where it matters. Each packet repeats what the other side has not acknowledged.
+  const bool cambio = bits != locales_[siguiente + ajustes_.retardo - 1];
+  locales_[siguiente + ajustes_.retardo] = bits;
   AlMenos(usados_, siguiente + 1);
   usados_[siguiente] = Remoto(siguiente);
   const Eventos eventos = Simular(actual_, siguiente, usados_[siguiente]);
@@ -81,7 +86,7 @@ SesionEnLinea::Paso SesionEnLinea::Avanzar(const Mandos& local) {
   Sonar(siguiente, eventos.golpes, paso);
   paso.avanzo = true;
   Confirmar(paso);
-  EnviarEntradas();
+  if (cambio || ticks_ % 2 == 0) EnviarEntradas();
   return paso;
 }
 

@@ -122,7 +122,6 @@ class SesionEnLinea {
   std::int32_t ventaja_del_otro_ = 0;
   std::uint32_t ticks_desde_espera_ = 0;
   std::uint32_t ticks_ = 0;
-  std::uint8_t ultimo_enviado_ = 0;
 
   std::map<std::uint32_t, std::uint64_t> sumas_propias_;
   std::map<std::uint32_t, std::uint64_t> sumas_del_otro_;
