@@ -19,7 +19,7 @@ void ComposeMatchFrame(benchmark::State& state) {
   HeadlessHost host;
   host.keep_presented = false;
   Application.Initialize(host);
-  TForm1 form(ArchivoDeOpciones::Ninguno);  // no options file: a benchmark leaves no files behind
+  TForm1 form(UsoDeOpciones::Ninguno);  // no options file: a benchmark leaves no files behind
   form.Empezar1Click();
   // Boxers mid-ring and in a punch, so both sprites cover the floor as in play.
   jugador->X = 300;

@@ -1,4 +1,5 @@
 // Trompezula: a boxing game seen from above.
+#include <csignal>
 #include <exception>
 #include <iostream>
 
@@ -6,6 +7,11 @@
 #include "sdl_host.h"
 
 int main(int, char**) {
+#ifdef SIGXFSZ
+  // A file-size limit then fails the write that meets it, which is reported and keeps the old
+  // options file, instead of killing the game.
+  std::signal(SIGXFSZ, SIG_IGN);
+#endif
   try {
     SdlHost host;
     EjecutarPrograma(host);

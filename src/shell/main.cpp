@@ -12,7 +12,7 @@ constexpr int VK_ESCAPE = 27;
 constexpr int VK_P = 80;
 }  // namespace
 
-TForm1::TForm1(ArchivoDeOpciones archivo) : archivo_de_opciones_(archivo) {
+TForm1::TForm1(UsoDeOpciones uso) : uso_de_opciones_(uso) {
   CargarDiseno();
   DXSound1.Initialize();
   FormCreate();
@@ -21,7 +21,13 @@ TForm1::TForm1(ArchivoDeOpciones archivo) : archivo_de_opciones_(archivo) {
 void TForm1::FormCreate() {
   SetCaption("Trompezula");
   Randomize();
-  if (archivo_de_opciones_ == ArchivoDeOpciones::Usar) LeerOpciones();
+  if (uso_de_opciones_ == UsoDeOpciones::Usar) {
+    const ValoresOpciones leidos = opciones_.Leer();
+    velocidad = leidos[0];
+    dificultad = leidos[1];
+    pantalla_completa = leidos[2] == 1;
+    idioma = leidos[3];
+  }
 
   Lenta1.Checked = velocidad == 1;
   Media1.Checked = velocidad == 2;
@@ -60,7 +66,8 @@ void TForm1::FormKeyDown(int key) {
 
 void TForm1::FormCloseQuery(bool& can_close) {
   DesactivarPantallaCompleta(DXDraw1, *this);
-  if (archivo_de_opciones_ == ArchivoDeOpciones::Usar) GuardarOpciones(*this);
+  if (uso_de_opciones_ == UsoDeOpciones::Usar)
+    opciones_.Guardar({velocidad, dificultad, PantallaCompleta1.Checked ? 1 : 0, Espaol1.Checked ? 1 : 0});
   can_close = true;
 }
 

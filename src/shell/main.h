@@ -8,19 +8,20 @@
 #include "image_list.h"
 #include "input.h"
 #include "menu.h"
+#include "opciones_archivo.h"
 #include "sound.h"
 #include "sprite_engine.h"
 #include "timers.h"
 
 // Whether the window keeps its options in the file "OPC": the game does; the simulator, which
 // touches no file it was not given, does not, and plays with the options already set.
-enum class ArchivoDeOpciones { Usar, Ninguno };
+enum class UsoDeOpciones { Usar, Ninguno };
 
 class TForm1 : public TForm {
  public:
   // Creates the components with their designed settings (pictures, sounds, menu), opens the
   // sound device, then runs FormCreate.
-  explicit TForm1(ArchivoDeOpciones archivo = ArchivoDeOpciones::Usar);
+  explicit TForm1(UsoDeOpciones uso = UsoDeOpciones::Usar);
 
   // Components, in the order the window declares them.
   TDXDraw DXDraw1{*this};
@@ -74,7 +75,8 @@ class TForm1 : public TForm {
   bool AlgunTemporizadorActivo() const;
 
  private:
-  ArchivoDeOpciones archivo_de_opciones_;
+  UsoDeOpciones uso_de_opciones_;
+  ArchivoDeOpciones opciones_;
 
   void CargarDiseno();
   void CargarEntradas();

@@ -16,7 +16,7 @@ Simulacion::Simulacion(HeadlessHost& host, Modo modo, std::uint32_t semilla, std
   // Set before the window is made, as the options file would have set them.
   velocidad = velocidad_elegida;
   dificultad = dificultad_elegida;
-  ventana_ = std::make_unique<TForm1>(ArchivoDeOpciones::Ninguno);
+  ventana_ = std::make_unique<TForm1>(UsoDeOpciones::Ninguno);
   RandSeed = semilla;
   switch (modo_) {
     case Modo::UnJugador:
