@@ -10,6 +10,7 @@
 #include "clases.h"
 #include "guion.h"
 #include "headless_host.h"
+#include "lectura.h"
 #include "main.h"
 #include "marcador.h"
 #include "save_bmp.h"
@@ -19,15 +20,6 @@
 namespace {
 
 constexpr std::string_view kPrograma = "trompezula-sim: ";
-
-std::optional<std::string> LeerArchivo(const std::string& nombre) {
-  std::ifstream archivo(nombre, std::ios::binary);
-  if (!archivo) return std::nullopt;
-  std::ostringstream texto;
-  texto << archivo.rdbuf();
-  if (archivo.bad()) return std::nullopt;
-  return std::move(texto).str();
-}
 
 }  // namespace
 
@@ -41,12 +33,12 @@ int EjecutarSimulador(std::span<const std::string_view> argumentos, std::ostream
 
   Guion guion;
   if (!args.guion.empty()) {
-    const auto texto = LeerArchivo(args.guion);
-    if (!texto) {
-      errores << kPrograma << "cannot read input script " << args.guion << '\n';
+    const auto texto = LeerArchivoDeGuion(args.guion);
+    if (const auto* error = std::get_if<ErrorDeLectura>(&texto)) {
+      errores << kPrograma << error->motivo << '\n';
       return 1;
     }
-    auto leido = LeerGuion(*texto);
+    auto leido = LeerGuion(std::get<std::string>(texto));
     if (const auto* error = std::get_if<ErrorDeGuion>(&leido)) {
       errores << kPrograma << args.guion << ':' << error->linea << ": " << error->motivo << '\n';
       return 1;
