@@ -1,17 +1,13 @@
 // Trompezula: a boxing game seen from above.
-#include <csignal>
 #include <exception>
 #include <iostream>
 
+#include "process.h"
 #include "program.h"
 #include "sdl_host.h"
 
 int main(int, char**) {
-#ifdef SIGXFSZ
-  // A file-size limit then fails the write that meets it, which is reported and keeps the old
-  // options file, instead of killing the game.
-  std::signal(SIGXFSZ, SIG_IGN);
-#endif
+  PrepareProcess();
   try {
     SdlHost host;
     EjecutarPrograma(host);

@@ -1,19 +1,15 @@
 // trompezula-sim: plays the game's modes without a screen, frame by frame, for traces, shots
 // and tests.
-#include <csignal>
 #include <exception>
 #include <iostream>
 #include <string_view>
 #include <vector>
 
+#include "process.h"
 #include "simulador.h"
 
 int main(int argc, char** argv) {
-#ifdef SIGXFSZ
-  // A file-size limit then fails the write of a trace or a shot, which is reported, instead of
-  // killing the simulator.
-  std::signal(SIGXFSZ, SIG_IGN);
-#endif
+  PrepareProcess();
   const std::vector<std::string_view> argumentos(argv + 1, argv + argc);
   try {
     return EjecutarSimulador(argumentos, std::cout, std::cerr);

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
-# trompezula-sim under a file-size limit of zero, and reading its script from a pipe: a write that
-# meets the limit is reported in one line with status 1 (the program is not killed by SIGXFSZ),
-# and a script need not be a file.
+# trompezula-sim under a file-size limit of zero, reading its script from a pipe, and started with
+# stderr closed: a write that meets the limit is reported in one line with status 1
+# (the program is not killed by SIGXFSZ), a script need not be a file, and an error line never
+# lands in a file the simulator writes.
 #   limits.sh path/to/trompezula-sim
 set -uo pipefail
 sim=$(realpath "$1")
@@ -34,5 +35,16 @@ if [[ $status != 0 || $(wc -l <out.txt) != 4 ]]; then
   failed=1
 fi
 
-[[ $failed == 0 ]] && echo "trompezula-sim: writes refused by a file-size limit are reported; scripts come from pipes"
+# Started with stderr closed, its error line goes nowhere rather than into the trace file, which
+# the system would otherwise give stderr's number.
+rm -f t.csv
+"$sim" demo --frames 3 --trace t.csv --shot 9:late.bmp 2>&-
+status=$?
+if [[ $status != 1 ]] || [[ $(wc -l <t.csv) != 4 ]] || grep -q trompezula-sim t.csv; then
+  echo "FAIL: with stderr closed, the simulator gave $status and wrote this trace:"
+  cut -c1-60 t.csv
+  failed=1
+fi
+
+[[ $failed == 0 ]] && echo "trompezula-sim: writes refused by a file-size limit are reported; scripts come from pipes; a closed stderr takes no file's place"
 exit $failed

@@ -4,6 +4,7 @@
 # the game only when SDL_VIDEODRIVER names them.
 set -uo pipefail
 game=$(realpath "$1")
+source "$(dirname "$0")/game_process.sh"
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 cd "$work" || exit 1
@@ -53,10 +54,10 @@ for driver in offscreen dummy x11,offscreen; do
   rm -f OPC
   SDL_VIDEODRIVER=$driver "$game" 2>err.txt &
   pid=$!
-  sleep 1
-  if ! kill -0 "$pid" 2>/dev/null; then
+  if ! await_close_handler "$pid"; then
+    kill -KILL "$pid" 2>/dev/null
     wait "$pid"
-    fail "SDL_VIDEODRIVER=$driver" "the game ended at once with status $?: $(cat err.txt)"
+    fail "SDL_VIDEODRIVER=$driver" "the game did not start, and ended with status $?: $(cat err.txt)"
     continue
   fi
   kill -TERM "$pid"

@@ -10,6 +10,7 @@ chmod 755 "$work"
 # A copy any user can run, wherever the build folder is.
 cp "$1" "$work/trompezula"
 game=$work/trompezula
+source "$(dirname "$0")/game_process.sh"
 export SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy
 failed=0
 fail() {
@@ -18,7 +19,7 @@ fail() {
 }
 
 # play NAME COMMAND...: runs the game through COMMAND (a wrapper, or nothing) in the folder
-# $work/NAME, where the case has already put its files, and asks it to close after a second.
+# $work/NAME, where the case has already put its files, and asks it to close once it is started.
 # Sets $status, and leaves what it printed in $work/NAME.err. Its stderr goes through a pipe,
 # which no file-size limit stops.
 play() {
@@ -29,8 +30,12 @@ play() {
   local reader=$!
   (cd "$work/$name" && exec "$@" "$game" 2>"$work/$name.pipe") &
   local pid=$!
-  sleep 1
-  kill -TERM "$pid" 2>/dev/null || fail "$name" "the game had already ended"
+  if await_close_handler "$pid"; then
+    kill -TERM "$pid"
+  else
+    fail "$name" "the game ended, or did not start, before it was asked to close"
+    kill -KILL "$pid" 2>/dev/null
+  fi
   wait "$pid"
   status=$?
   wait "$reader"
