@@ -117,5 +117,14 @@ launch "help is a link" env -i PATH="$PATH" XDG_DATA_HOME="$data"
 [[ ! -L "$data/trompezula/ayuda.htm" ]] || fail "help is a link" "the link is still there"
 cmp -s "$data/trompezula/ayuda.htm" "$help_document" || fail "help is a link" "no help in its place"
 
+# A folder in the help's place is left alone, with one line, and the game starts.
+rm -rf "$data"
+mkdir -p "$data/trompezula/ayuda.htm"
+launch "help is a folder" env -i PATH="$PATH" XDG_DATA_HOME="$data"
+[[ $status == 0 && $ran == "$data/trompezula" ]] || fail "help is a folder" "the game did not start"
+[[ $(wc -l <<<"$err") == 1 && $err == *help* ]] || fail "help is a folder" "not one line about the help"
+[[ -z $(ls -A "$data/trompezula/ayuda.htm") && $(ls -A "$data/trompezula") == ayuda.htm ]] ||
+  fail "help is a folder" "files left: $(ls -AR "$data/trompezula" | tr '\n' ' ')"
+
 [[ $failed == 0 ]] && echo "launcher: XDG data folder, no usable home, help that cannot be updated"
 exit $failed
