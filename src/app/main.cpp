@@ -1,4 +1,5 @@
 // Trompezula: a boxing game seen from above.
+#include <csignal>
 #include <exception>
 #include <iostream>
 
@@ -8,6 +9,11 @@
 
 int main(int, char**) {
   PrepareProcess();
+#ifdef SIGPIPE
+  // Should stderr be a pipe whose reader is gone, the game's lines are lost and it plays on,
+  // rather than being killed at its first line.
+  std::signal(SIGPIPE, SIG_IGN);
+#endif
   try {
     SdlHost host;
     EjecutarPrograma(host);

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # The built game and its options file under limits a player's system can set: a file-size limit
-# of zero, an options file the player may not read, a huge options file under a memory limit.
-# Each time the game starts, closes when asked to, and keeps the player's options file.
+# of zero, an options file the player may not read, a huge options file under a memory limit, a
+# stderr whose reader is gone. Each time the game starts, closes when asked to, and keeps the
+# player's options file.
 #   options_file.sh path/to/trompezula
 set -uo pipefail
 work=$(mktemp -d)
@@ -99,5 +100,21 @@ else
   cmp -s "$work/$name/OPC" <(printf '%s' "$stored") || fail "$name" "the options read were not written back"
 fi
 
-[[ $failed == 0 ]] && echo "options file: kept under a zero file size, unreadable, read in part when huge"
+# stderr a pipe whose reader goes away while the game runs (a closed terminal, a log reader that
+# ended): the line at close is lost, and the game still closes and ends with status 0 instead of
+# being killed by SIGPIPE. The fifo's only reader is this shell's, closed once the game runs.
+name=stderr-gone
+mkdir -p "$work/$name/OPC"
+mkfifo "$work/$name.pipe"
+exec 5<>"$work/$name.pipe"
+(cd "$work/$name" && exec "$game" 2>"$work/$name.pipe" 5<&-) &
+pid=$!
+await_close_handler "$pid" || fail "$name" "the game did not start"
+exec 5<&-
+kill -TERM "$pid"
+wait "$pid"
+status=$?
+[[ $status == 0 ]] || fail "$name" "ended with status $status"
+
+[[ $failed == 0 ]] && echo "options file: kept under a zero file size, unreadable, read in part when huge; stderr may go"
 exit $failed
