@@ -3,7 +3,6 @@
 #include <fstream>
 #include <iterator>
 #include <ostream>
-#include <sstream>
 #include <string>
 
 #include "argumentos.h"
