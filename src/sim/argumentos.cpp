@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 
+#include "sim/cita.h"
 #include "sim/entero.h"
 
 namespace trompezula {
@@ -32,9 +33,8 @@ std::optional<Foto> LeerFoto(std::string_view texto) {
 ErrorDeUso Error(std::string_view antes, std::string_view valor = {}, std::string_view despues = {}) {
   std::string motivo(antes);
   if (!valor.empty()) {
-    motivo += " '";
-    motivo += valor;
-    motivo += '\'';
+    motivo += ' ';
+    motivo += Citado(valor);
   }
   motivo += despues;
   return ErrorDeUso{std::move(motivo)};

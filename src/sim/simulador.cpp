@@ -3,12 +3,12 @@
 #include <fstream>
 #include <optional>
 #include <ostream>
-#include <sstream>
 #include <string>
 
 #include "sim/argumentos.h"
 #include "sim/fotografo.h"
 #include "sim/guion.h"
+#include "sim/lectura.h"
 #include "sim/par_en_red.h"
 #include "sim/simulacion.h"
 #include "sim/traza.h"
@@ -18,15 +18,6 @@ namespace trompezula {
 namespace {
 
 constexpr std::string_view kPrograma = "trompezula-sim: ";
-
-std::optional<std::string> LeerArchivo(const std::string& nombre) {
-  std::ifstream archivo(nombre, std::ios::binary);
-  if (!archivo) return std::nullopt;
-  std::ostringstream texto;
-  texto << archivo.rdbuf();
-  if (archivo.bad()) return std::nullopt;
-  return std::move(texto).str();
-}
 
 }  // namespace
 
@@ -40,12 +31,12 @@ int EjecutarSimulador(std::span<const std::string_view> argumentos, std::ostream
 
   Guion guion;
   if (!args.guion.empty()) {
-    const auto texto = LeerArchivo(args.guion);
-    if (!texto) {
-      errores << kPrograma << "cannot read input script " << args.guion << '\n';
+    const auto texto = LeerArchivoDeGuion(args.guion);
+    if (const auto* error = std::get_if<ErrorDeLectura>(&texto)) {
+      errores << kPrograma << error->motivo << '\n';
       return 1;
     }
-    auto leido = LeerGuion(*texto);
+    auto leido = LeerGuion(std::get<std::string>(texto));
     if (const auto* error = std::get_if<ErrorDeGuion>(&leido)) {
       errores << kPrograma << args.guion << ':' << error->linea << ": " << error->motivo << '\n';
       return 1;
