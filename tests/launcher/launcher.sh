@@ -15,8 +15,10 @@ mkdir -m 777 "$work/log"
 cat >"$work/prefix/libexec/trompezula/trompezula" <<STUB
 #!/bin/sh
 pwd >"$work/log/ran"
+printf '%s\n' "\$@" >"$work/log/args"
 STUB
 failed=0
+arguments=()
 fail() {
   echo "FAIL ($1): $2"
   failed=1
@@ -27,9 +29,9 @@ fail() {
 launch() {
   local name=$1
   shift
-  rm -f "$work/log/ran"
+  rm -f "$work/log/ran" "$work/log/args"
   mkdir -p "$work/cwd"
-  (cd "$work/cwd" && "$@" "$launcher" 2>"$work/log/err")
+  (cd "$work/cwd" && "$@" "$launcher" "${arguments[@]}" 2>"$work/log/err")
   status=$?
   ran=$(cat "$work/log/ran" 2>/dev/null)
   err=$(cat "$work/log/err")
@@ -126,5 +128,13 @@ launch "help is a folder" env -i PATH="$PATH" XDG_DATA_HOME="$data"
 [[ -z $(ls -A "$data/trompezula/ayuda.htm") && $(ls -A "$data/trompezula") == ayuda.htm ]] ||
   fail "help is a folder" "files left: $(ls -AR "$data/trompezula" | tr '\n' ' ')"
 
-[[ $failed == 0 ]] && echo "launcher: XDG data folder, no usable home, help that cannot be updated"
+# The game's own options pass through; a file to record to is named from where the player started.
+rm -rf "$data"
+arguments=(--host 7000 --record "match file.input" --join x --record /tmp/abs.input)
+launch "options pass through" env -i PATH="$PATH" XDG_DATA_HOME="$data"
+arguments=()
+want=$(printf '%s\n' --host 7000 --record "$work/cwd/match file.input" --join x --record /tmp/abs.input)
+[[ $(cat "$work/log/args") == "$want" ]] || fail "options pass through" "the game got: $(tr '\n' ' ' <"$work/log/args")"
+
+[[ $failed == 0 ]] && echo "launcher: XDG data folder, no usable home, help that cannot be updated, options passed on"
 exit $failed

@@ -62,10 +62,10 @@ hold "$join_window" KP_Left 1.0
 picture "$host_window" "$work/host_moved.png"
 picture "$join_window" "$work/join_moved.png"
 
-# Three game minutes end the match: wait for a still result on both.
+# Three game minutes (150 seconds of frames) end the match: then wait for a still result.
 still_picture() {  # window, name
   local previous="" n=0
-  for i in $(seq 400); do
+  for i in $(seq 120); do
     picture "$1" "$work/$2_$i.png"
     if [[ -n "$previous" ]] && [[ $(compare -metric AE "$previous" "$work/$2_$i.png" null: 2>&1 || true) == 0 ]]; then
       n=$((n + 1))
@@ -78,6 +78,7 @@ still_picture() {  # window, name
   done
   return 1
 }
+sleep 148
 still_picture "$host_window" host || fail "the host's match never came to a result"
 picture "$join_window" "$work/join_result.png"
 [[ $(compare -metric AE "$work/host_result.png" "$work/join_result.png" null: 2>&1 || true) == 0 ]] ||
