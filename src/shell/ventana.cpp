@@ -20,7 +20,10 @@ void TForm1::FormCreate() {
   SetCaption("Trompezula");
   // The generator is seeded once, from the time of day.
   partido = NuevoPartido(Application.GetHost().MillisecondsSinceMidnightUtc());
-  const ValoresOpciones valores = archivo_de_opciones_.Leer();
+  // A first run speaks the desktop's language; saved options always win.
+  ValoresOpciones primera_vez = kOpcionesIniciales;
+  primera_vez[3] = IdiomaDelEntorno();
+  const ValoresOpciones valores = archivo_de_opciones_.Leer(primera_vez);
   opciones = {valores[0], valores[1]};
   const bool pantalla_completa = valores[2] == 1;
   const std::int32_t idioma = valores[3];

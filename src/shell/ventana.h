@@ -111,6 +111,10 @@ class TForm1 : public TForm {
 void ActivarPantallaCompleta(TDXDraw& pantalla, TForm1& form);
 void DesactivarPantallaCompleta(TDXDraw& pantalla, TForm1& form);
 
+// The language of the desktop's locale (LC_ALL, then LC_MESSAGES, then LANG, the first that is
+// set): 0 (English) for "en..." and 1 (Spanish) for anything else or nothing.
+std::int32_t IdiomaDelEntorno();
+
 // Stops the game loops and shows the about screen.
 void MostrarAcercaDe(TForm1& form);
 
