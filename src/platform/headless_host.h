@@ -36,7 +36,8 @@ class HeadlessHost final : public Host {
   bool keep_presented = true;  // copy every presented picture into `screen`
   std::deque<HostEvent> events;
   std::bitset<256> keys;  // virtual-key codes held down
-  JoystickReading joystick;
+  JoystickReading joystick;         // the first joystick or gamepad
+  JoystickReading second_joystick;  // the second
 
   // What the game did to the outside world.
   std::string caption;
@@ -66,7 +67,9 @@ class HeadlessHost final : public Host {
   void ShowMessage(const std::string&, const std::string& text) override { messages.push_back(text); }
   void OpenDocument(const std::string& file) override { opened_documents.push_back(file); }
   bool KeyDown(int key) override { return key >= 0 && key < 256 && keys.test(static_cast<std::size_t>(key)); }
-  JoystickReading Joystick(int id) override { return id == 0 ? joystick : JoystickReading{}; }
+  JoystickReading Joystick(int id) override {
+    return id == 0 ? joystick : id == 1 ? second_joystick : JoystickReading{};
+  }
   SoundDevice* Sound() override { return has_sound ? &sound : nullptr; }
 
   // The pixel at (x, y) of the last presented picture.

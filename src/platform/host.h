@@ -42,7 +42,7 @@ class SoundDevice {
   virtual int Playing(int id) const = 0;
 };
 
-// The first joystick as it stands now. Axes are raw readings, -32768..32767, 0 centred.
+// A joystick as it stands now. Axes are raw readings, -32768..32767, 0 centred.
 struct JoystickReading {
   bool attached = false;
   int x = 0;

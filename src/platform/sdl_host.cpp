@@ -258,6 +258,6 @@ bool SdlHost::KeyDown(int key) {
   return false;
 }
 
-JoystickReading SdlHost::Joystick(int id) { return id == 0 ? joystick_->Read() : JoystickReading{}; }
+JoystickReading SdlHost::Joystick(int id) { return joystick_->Read(id); }
 
 }  // namespace trompezula
