@@ -82,6 +82,9 @@ class TForm1 : public TForm {
   bool EnLinea() const { return en_linea_ != nullptr; }
   // Leaves an online match under way (the other side is told); true when there was one.
   bool DejarEnLinea();
+  // The caption says when a match stands paused: by P or the menu, or while the window is not
+  // the active one.
+  void PonerTitulo();
   // Writes every match from now on to `archivo` as a script the simulator plays back; each match
   // then starts from a fresh match value, so that the script replays it exactly.
   void Grabar(std::string archivo);
