@@ -15,6 +15,7 @@
 #include "mixer_device.h"
 #include "sdl_joystick.h"
 #include "virtual_keys.h"
+#include "window_presenter.h"
 
 namespace {
 
@@ -54,13 +55,10 @@ SdlHost::SdlHost() {
   window_ = SDL_CreateWindow("", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, kPictureWidth,
                              kPictureHeight + MenuBar::kHeight, SDL_WINDOW_HIDDEN);
   if (!window_) throw std::runtime_error(std::string("cannot open the window: ") + SDL_GetError());
-  renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_PRESENTVSYNC);
-  if (!renderer_) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
-  if (!renderer_) throw std::runtime_error(std::string("cannot draw in the window: ") + SDL_GetError());
-  texture_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGB565, SDL_TEXTUREACCESS_STREAMING, kPictureWidth,
-                               kPictureHeight);
-  if (!texture_) throw std::runtime_error(std::string("cannot draw in the window: ") + SDL_GetError());
-  menu_bar_ = std::make_unique<MenuBar>(window_, renderer_);
+  presenter_ = std::make_unique<WindowPresenter>(window_, kPictureWidth, kPictureHeight);
+  menu_bar_ = std::make_unique<MenuBar>(window_, presenter_->Renderer());
+  // For measuring the start: the game closes as soon as its first picture is on the screen.
+  exit_after_first_frame_ = SDL_getenv("TROMPEZULA_EXIT_AFTER_FIRST_FRAME") != nullptr;
   sound_ = MixerDevice::Open();
   joystick_ = std::make_unique<SdlJoystick>();
 }
@@ -69,8 +67,7 @@ SdlHost::~SdlHost() {
   joystick_.reset();
   sound_.reset();
   menu_bar_.reset();
-  SDL_DestroyTexture(texture_);
-  SDL_DestroyRenderer(renderer_);
+  presenter_.reset();
   SDL_DestroyWindow(window_);
   SDL_Quit();
 }
@@ -134,11 +131,17 @@ bool SdlHost::Translate(const SDL_Event& sdl, HostEvent& event) {
           return false;
         case SDL_WINDOWEVENT_EXPOSED:
         case SDL_WINDOWEVENT_SIZE_CHANGED:
+          presenter_->Invalidate();
           event = {HostEvent::Kind::Repaint};
           return true;
         default:
           return false;
       }
+    case SDL_RENDER_TARGETS_RESET:
+    case SDL_RENDER_DEVICE_RESET:
+      presenter_->Invalidate();
+      event = {HostEvent::Kind::Repaint};
+      return true;
     case SDL_KEYDOWN: {
       const int key = VirtualKeyFromSdlKey(sdl.key.keysym.sym);
       if (key == 0) return false;
@@ -194,7 +197,7 @@ bool SdlHost::MenuBarShown() const {
 SdlHost::Placement SdlHost::PicturePlacement() const {
   int width = 0;
   int height = 0;
-  SDL_GetRendererOutputSize(renderer_, &width, &height);
+  SDL_GetRendererOutputSize(presenter_->Renderer(), &width, &height);
   if (!full_screen_) return {0, MenuBarShown() ? MenuBar::kHeight : 0, kPictureWidth, kPictureHeight};
   const int scale = std::max(1, std::min(width / kPictureWidth, height / kPictureHeight));
   const int w = kPictureWidth * scale;
@@ -203,24 +206,25 @@ SdlHost::Placement SdlHost::PicturePlacement() const {
 }
 
 void SdlHost::Present(const TDirectDrawSurface& back, bool) {
-  // The renderer waits for the vertical blank on every present it can; the frame timers cap
-  // the rate where it cannot.
+  // The GPU path waits for the vertical blank on every present; the frame timers cap the rate
+  // at 60 frames a second on either path.
   if (!shown_) {
     SDL_ShowWindow(window_);
     SDL_RaiseWindow(window_);
     shown_ = true;
   }
-  SDL_Surface* surface = back.Sdl();
-  SDL_UpdateTexture(texture_, nullptr, surface->pixels, surface->pitch);
-  SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
-  SDL_RenderClear(renderer_);
+  const bool show_bar = MenuBarShown() && !full_screen_;
+  const bool bar_laid_out = menu_bar_->NeedsLayout(menu_, show_bar);
+  if (bar_laid_out)
+    if (TMenuItem* chosen = menu_bar_->Layout(menu_, show_bar))
+      pending_.push_back({HostEvent::Kind::MenuClick, 0, chosen});
   const Placement p = PicturePlacement();
-  const SDL_Rect target{p.x, p.y, p.w, p.h};
-  SDL_RenderCopy(renderer_, texture_, nullptr, &target);
-  if (TMenuItem* chosen = menu_bar_->Render(menu_, MenuBarShown() && !full_screen_))
-    pending_.push_back({HostEvent::Kind::MenuClick, 0, chosen});
-  SDL_RenderPresent(renderer_);
+  presenter_->Present(*back.Sdl(), {p.x, p.y, p.w, p.h}, *menu_bar_, bar_laid_out);
   last_present_ = Ticks();
+  if (exit_after_first_frame_) {
+    exit_after_first_frame_ = false;
+    pending_.push_front({HostEvent::Kind::CloseRequest});
+  }
 }
 
 void SdlHost::SetCursorVisible(bool visible) { SDL_ShowCursor(visible ? SDL_ENABLE : SDL_DISABLE); }

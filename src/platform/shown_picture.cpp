@@ -1,0 +1,61 @@
+#include "shown_picture.h"
+
+#include <algorithm>
+#include <cstring>
+
+namespace {
+
+// Rows are compared in blocks with memcmp, which is many times faster than a pixel at a time;
+// only a block that differs is searched pixel by pixel.
+constexpr int kBlock = 32;
+
+bool SameBlock(const std::uint16_t* a, const std::uint16_t* b, int from, int to) {
+  return std::memcmp(a + from, b + from, static_cast<std::size_t>(to - from) * sizeof *a) == 0;
+}
+
+// The first column of [0, width) where the rows differ; width when they do not.
+int FirstDifference(const std::uint16_t* a, const std::uint16_t* b, int width) {
+  int from = 0;
+  while (from < width && SameBlock(a, b, from, std::min(from + kBlock, width))) from += kBlock;
+  while (from < width && a[from] == b[from]) ++from;
+  return std::min(from, width);
+}
+
+// One past the last column of [left, width) where the rows differ; they differ at `left`.
+int EndOfDifference(const std::uint16_t* a, const std::uint16_t* b, int left, int width) {
+  int to = width;
+  while (to - kBlock > left && SameBlock(a, b, to - kBlock, to)) to -= kBlock;
+  while (a[to - 1] == b[to - 1]) --to;
+  return to;
+}
+
+}  // namespace
+
+ShownPicture::ShownPicture(int width, int height)
+    : width_(width), height_(height), shown_(static_cast<std::size_t>(width) * height) {}
+
+const std::vector<PictureArea>& ShownPicture::Show(const std::uint16_t* pixels, int pitch) {
+  changes_.clear();
+  for (int y = 0; y < height_; ++y) {
+    const std::uint16_t* now = pixels + static_cast<std::ptrdiff_t>(y) * pitch;
+    std::uint16_t* was = shown_.data() + static_cast<std::ptrdiff_t>(y) * width_;
+    int left = 0;
+    int right = width_;
+    if (known_) {
+      left = FirstDifference(now, was, width_);
+      if (left == width_) continue;
+      right = EndOfDifference(now, was, left, width_);
+    }
+    std::copy(now + left, now + right, was + left);
+    if (!changes_.empty() && changes_.back().bottom == y) {
+      PictureArea& area = changes_.back();
+      area.left = std::min(area.left, left);
+      area.right = std::max(area.right, right);
+      area.bottom = y + 1;
+    } else {
+      changes_.push_back({left, y, right, y + 1});
+    }
+  }
+  known_ = true;
+  return changes_;
+}
