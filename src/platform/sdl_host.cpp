@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cctype>
 #include <chrono>
+#include <cstdlib>
 #include <filesystem>
 #include <limits>
 #include <stdexcept>
@@ -57,7 +58,8 @@ SdlHost::SdlHost() {
   if (!window_) throw std::runtime_error(std::string("cannot open the window: ") + SDL_GetError());
   presenter_ = std::make_unique<WindowPresenter>(window_, kPictureWidth, kPictureHeight);
   menu_bar_ = std::make_unique<MenuBar>(window_, presenter_->Renderer());
-  // For measuring the start: the game closes as soon as its first picture is on the screen.
+  // For measuring the start (scripts/measure): the program ends as soon as its first picture
+  // is on the screen.
   exit_after_first_frame_ = SDL_getenv("TROMPEZULA_EXIT_AFTER_FIRST_FRAME") != nullptr;
   sound_ = MixerDevice::Open();
   joystick_ = std::make_unique<SdlJoystick>();
@@ -181,8 +183,12 @@ bool SdlHost::SetFullScreen(bool full_screen) {
   // Full screen keeps the desktop's own mode: the picture is scaled by whole factors and
   // centred on black, so no monitor stretches it and no crash leaves the desktop resized.
   if (SDL_SetWindowFullscreen(window_, full_screen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) != 0) return false;
+  const bool leaving_full_screen = full_screen_ && !full_screen;
   full_screen_ = full_screen;
-  if (!full_screen) {
+  // Only a window coming back from full screen needs its border, size and place again; asking
+  // for them anyway costs X11 up to a tenth of a second waiting for the window manager to move
+  // a window that is already where it should be.
+  if (leaving_full_screen) {
     SDL_SetWindowBordered(window_, SDL_TRUE);
     SDL_SetWindowSize(window_, kPictureWidth, kPictureHeight + MenuBar::kHeight);
     SDL_SetWindowPosition(window_, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED);
@@ -221,10 +227,9 @@ void SdlHost::Present(const TDirectDrawSurface& back, bool) {
   const Placement p = PicturePlacement();
   presenter_->Present(*back.Sdl(), {p.x, p.y, p.w, p.h}, *menu_bar_, bar_laid_out);
   last_present_ = Ticks();
-  if (exit_after_first_frame_) {
-    exit_after_first_frame_ = false;
-    pending_.push_front({HostEvent::Kind::CloseRequest});
-  }
+  // The frame is on the screen: SDL has waited for the display to take it. Nothing else is
+  // measured, so nothing else runs, not even the closing.
+  if (exit_after_first_frame_) std::_Exit(0);
 }
 
 void SdlHost::SetCursorVisible(bool visible) { SDL_ShowCursor(visible ? SDL_ENABLE : SDL_DISABLE); }
