@@ -46,13 +46,14 @@ TEST_F(DummyWindowTest, TheSoftwarePathIsChosenWithoutAGpuOrWhenThePlayerAsksFor
     const char* render_driver;  // SDL_RENDER_DRIVER, nullptr for none
     PresentationPath path;
   };
+  OpenWindow(kWidth, kHeight);
   for (const Case& c : {Case{nullptr, PresentationPath::Software}, Case{"software", PresentationPath::Software},
                         Case{"SOFTWARE", PresentationPath::Software}, Case{"opengl", PresentationPath::Gpu}}) {
     if (c.render_driver)
       SDL_SetHint(SDL_HINT_RENDER_DRIVER, c.render_driver);
     else
       SDL_ResetHint(SDL_HINT_RENDER_DRIVER);
-    EXPECT_EQ(ChoosePresentationPath(), c.path) << (c.render_driver ? c.render_driver : "no driver asked for");
+    EXPECT_EQ(ChoosePresentationPath(window), c.path) << (c.render_driver ? c.render_driver : "no driver asked for");
   }
 }
 

@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 #include <SDL_opengl.h>
+#include <SDL_syswm.h>
 
 #include <array>
 #include <filesystem>
@@ -32,6 +33,32 @@ bool RenderNodeReachable() {
 #endif
 }
 
+// An X server that hands no GPU to its clients (Xvfb, a VNC or RDP server) offers no DRI; Mesa then
+// rasterises in software even on a machine with a GPU.
+bool ServerOffersDri(SDL_Window* window) {
+#if defined(SDL_VIDEO_DRIVER_X11)
+  SDL_SysWMinfo info;
+  SDL_VERSION(&info.version);
+  if (!SDL_GetWindowWMInfo(window, &info) || info.subsystem != SDL_SYSWM_X11) return true;
+  // Xlib as SDL itself loaded it, so that the program does not link it.
+  void* xlib = SDL_LoadObject("libX11.so.6");
+  const auto query = reinterpret_cast<decltype(&XQueryExtension)>(SDL_LoadFunction(xlib, "XQueryExtension"));
+  bool offered = true;
+  if (query) {
+    int opcode = 0;
+    int event = 0;
+    int error = 0;
+    offered = query(info.info.x11.display, "DRI3", &opcode, &event, &error) ||
+              query(info.info.x11.display, "DRI2", &opcode, &event, &error);
+  }
+  SDL_UnloadObject(xlib);
+  return offered;
+#else
+  (void)window;
+  return true;
+#endif
+}
+
 // Mesa without a GPU for this display (Xvfb, a VNC server, a driver it lacks) still offers
 // OpenGL, drawn by the processor.
 bool RastersInSoftware(SDL_Renderer* renderer) {
@@ -58,7 +85,7 @@ int SoftwareDriverIndex() {
 
 }  // namespace
 
-PresentationPath ChoosePresentationPath() {
+PresentationPath ChoosePresentationPath(SDL_Window* window) {
   if (PlayerChoseDriver())
     return SDL_strcasecmp(SDL_GetHint(SDL_HINT_RENDER_DRIVER), "software") == 0 ? PresentationPath::Software
                                                                                : PresentationPath::Gpu;
@@ -66,7 +93,7 @@ PresentationPath ChoosePresentationPath() {
   const std::string_view driver = video ? video : "";
   if (driver == "offscreen" || driver == "dummy") return PresentationPath::Software;
   if (driver == "x11" || driver == "wayland")
-    return RenderNodeReachable() ? PresentationPath::Gpu : PresentationPath::Software;
+    return ServerOffersDri(window) && RenderNodeReachable() ? PresentationPath::Gpu : PresentationPath::Software;
   return PresentationPath::Gpu;
 }
 

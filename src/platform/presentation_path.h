@@ -10,9 +10,9 @@ struct SDL_Window;
 enum class PresentationPath { Software, Gpu };
 
 // The player's SDL_RENDER_DRIVER decides when set ("software", or a GPU driver's name);
-// otherwise the GPU path is taken only where a GPU can be reached: on Linux, a DRM render node
-// this user may open.
-PresentationPath ChoosePresentationPath();
+// otherwise the GPU path is taken only where `window` can reach a GPU: on Linux, an X server that
+// offers DRI and a DRM render node this user may open.
+PresentationPath ChoosePresentationPath(SDL_Window* window);
 
 // A renderer for `window` on `path`. The GPU path falls back to software when it has no renderer,
 // or only a software rasteriser that the player did not ask for. The software renderer draws into

@@ -24,7 +24,7 @@ SDL_Rect InPicture(const PictureArea& area) {
 
 WindowPresenter::WindowPresenter(SDL_Window* window, int picture_width, int picture_height)
     : window_(window), shown_(picture_width, picture_height) {
-  renderer_ = CreateRenderer(window, ChoosePresentationPath());
+  renderer_ = CreateRenderer(window, ChoosePresentationPath(window));
   if (!renderer_) throw std::runtime_error(std::string("cannot draw in the window: ") + SDL_GetError());
   SDL_RendererInfo info;
   software_ = SDL_GetRendererInfo(renderer_, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE);
