@@ -50,9 +50,11 @@ import -window "$window" "$work/about_after_demo.png"
 differing=$(compare -metric AE "$work/about_fresh.png" "$work/about_after_demo.png" null: 2>&1 || true)
 [[ "$differing" == 0 ]] || { echo "after the demo and the menu, $differing pixels differ from the fresh about screen"; exit 1; }
 
-if grep -E 'libGL|swrast|libLLVM' "/proc/$pid/maps" >/dev/null; then
+# The GL dispatch libraries come only with an OpenGL context (a GL driver preloaded for the
+# sanitizers' leak check is not one).
+if grep -E 'libGL\.so|libGLX|libEGL' "/proc/$pid/maps" >/dev/null; then
   echo "OpenGL is loaded:"
-  grep -oE '[^ ]*(libGL|swrast|libLLVM)[^ ]*' "/proc/$pid/maps" | sort -u
+  grep -oE '[^ ]*(libGL\.so|libGLX|libEGL)[^ ]*' "/proc/$pid/maps" | sort -u
   exit 1
 fi
 
