@@ -18,14 +18,7 @@ cd "$work"
 unset SDL_VIDEODRIVER SDL_RENDER_DRIVER
 HOME="$work" XDG_DATA_HOME="$work/data" SDL_AUDIODRIVER=dummy DBUS_SESSION_BUS_ADDRESS=disabled: "$game" &
 pid=$!
-window=""
-for _ in $(seq 100); do
-  window=$(xdotool search --onlyvisible --name '^Trompezula$' 2>/dev/null | head -n1 || true)
-  [[ -n "$window" ]] && break
-  sleep 0.1
-done
-[[ -n "$window" ]] || { echo "no window titled Trompezula"; exit 1; }
-xdotool windowactivate --sync "$window" 2>/dev/null || true
+wait_for_game_window
 sleep 1
 
 pixel() { convert "$1" -crop "1x1+$2+$3" -depth 8 txt:- | tail -n1 | grep -o '#[0-9A-F]\{6\}'; }
