@@ -69,7 +69,8 @@ bool RastersInSoftware(SDL_Renderer* renderer) {
   const auto get_string = reinterpret_cast<GetString>(SDL_GL_GetProcAddress("glGetString"));
   const auto* name = get_string ? reinterpret_cast<const char*>(get_string(GL_RENDERER)) : nullptr;
   if (!name) return false;
-  constexpr std::array<std::string_view, 4> kRasterisers = {"llvmpipe", "softpipe", "Software Rasterizer", "SWR"};
+  constexpr std::array<std::string_view, 5> kRasterisers = {"llvmpipe", "softpipe", "Software Rasterizer", "SWR",
+                                                            "GDI Generic"};
   for (const std::string_view rasteriser : kRasterisers)
     if (std::string_view(name).find(rasteriser) != std::string_view::npos) return true;
   return false;
