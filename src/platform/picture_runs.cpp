@@ -1,10 +1,29 @@
 #include "picture_runs.h"
 
 #include <algorithm>
+#include <cstring>
 
 namespace {
 
-constexpr int kShortRun = 8;
+// Copies `count` pixels. Most runs of the ropes and the digits are a few pixels long, and a call
+// to copy them would cost more than the copy: up to 16 pixels go as two fixed-size copies that
+// overlap in the middle, which the compiler turns into a few plain moves.
+void CopyPixels(const std::uint16_t* from, int count, std::uint16_t* to) {
+  const auto two_copies = [&](int pixels) {
+    std::memcpy(to, from, static_cast<std::size_t>(pixels) * 2);
+    std::memcpy(to + count - pixels, from + count - pixels, static_cast<std::size_t>(pixels) * 2);
+  };
+  if (count > 16)
+    std::copy_n(from, count, to);
+  else if (count > 8)
+    two_copies(8);
+  else if (count > 4)
+    two_copies(4);
+  else if (count > 2)
+    two_copies(2);
+  else if (count > 0)
+    two_copies(1);
+}
 
 }  // namespace
 
@@ -48,14 +67,7 @@ void PictureRuns::Draw(const PixelTarget& target, int x, int y) const {
         to = std::min(to, right);
         if (from >= to) continue;
       }
-      const std::uint16_t* source = pixels_.data() + run->first + (from - run->x);
-      std::uint16_t* const target_first = line + (x + from);
-      // Most runs of the ropes and the digits are a few pixels long: a call to copy them would
-      // cost more than the copy.
-      if (to - from <= kShortRun)
-        for (int i = 0; i < to - from; ++i) target_first[i] = source[i];
-      else
-        std::copy_n(source, to - from, target_first);
+      CopyPixels(pixels_.data() + run->first + (from - run->x), to - from, line + (x + from));
     }
   }
 }
