@@ -7,18 +7,18 @@ namespace {
 
 // Rows are compared in blocks with memcmp, which is many times faster than a pixel at a time;
 // only a block that differs is searched pixel by pixel.
-constexpr int kBlock = 32;
+constexpr int kBlock = 64;
 
 bool SameBlock(const std::uint16_t* a, const std::uint16_t* b, int from, int to) {
   return std::memcmp(a + from, b + from, static_cast<std::size_t>(to - from) * sizeof *a) == 0;
 }
 
-// The first column of [0, width) where the rows differ; width when they do not.
+// The first column of [0, width) where the rows differ; they differ somewhere.
 int FirstDifference(const std::uint16_t* a, const std::uint16_t* b, int width) {
   int from = 0;
-  while (from < width && SameBlock(a, b, from, std::min(from + kBlock, width))) from += kBlock;
-  while (from < width && a[from] == b[from]) ++from;
-  return std::min(from, width);
+  while (from + kBlock < width && SameBlock(a, b, from, from + kBlock)) from += kBlock;
+  while (a[from] == b[from]) ++from;
+  return from;
 }
 
 // One past the last column of [left, width) where the rows differ; they differ at `left`.
@@ -42,8 +42,8 @@ const std::vector<PictureArea>& ShownPicture::Show(const std::uint16_t* pixels, 
     int left = 0;
     int right = width_;
     if (known_) {
+      if (SameBlock(now, was, 0, width_)) continue;  // most rows, in most frames
       left = FirstDifference(now, was, width_);
-      if (left == width_) continue;
       right = EndOfDifference(now, was, left, width_);
     }
     std::copy(now + left, now + right, was + left);
