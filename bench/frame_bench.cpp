@@ -1,16 +1,20 @@
-// What one match frame costs to compose on the back surface, against copying the same number
-// of bytes with memcpy on the same machine.
+// What one match frame costs to compose on the back surface from the match value, against
+// copying the same number of bytes with memcpy on the same machine.
 #include <benchmark/benchmark.h>
 
 #include <cstring>
 #include <vector>
 
-#include "application.h"
-#include "clases.h"
-#include "headless_host.h"
-#include "main.h"
-#include "marcador.h"
+#include "match/partido.h"
+#include "platform/application.h"
+#include "platform/dxdraw.h"
+#include "platform/form.h"
+#include "platform/headless_host.h"
+#include "platform/image_list.h"
+#include "presentation/dibujo_partido.h"
+#include "presentation/pictures.h"
 
+namespace trompezula {
 namespace {
 
 constexpr std::size_t kSurfaceBytes = 640 * 480 * 2;
@@ -19,19 +23,25 @@ void ComposeMatchFrame(benchmark::State& state) {
   HeadlessHost host;
   host.keep_presented = false;
   Application.Initialize(host);
-  TForm1 form(ArchivoDeOpciones::Ninguno);  // no options file: a benchmark leaves no files behind
-  form.Empezar1Click();
+  TForm form;
+  TDXDraw pantalla(form);
+  TDXImageList imagenes;
+  imagenes.DXDraw = &pantalla;
+  CargarImagenes(imagenes);
+  pantalla.Initialize(false);
+  const DibujoDelPartido dibujo(imagenes);
+  Partido partido = NuevoPartido(1);
+  Empezar(partido, Modo::UnJugador, {});
   // Boxers mid-ring and in a punch, so both sprites cover the floor as in play.
-  jugador->X = 300;
-  jugador->Y = 200;
-  enemigo->X = 360;
-  enemigo->Y = 215;
+  partido.jugador.X = 300;
+  partido.jugador.Y = 200;
+  partido.enemigo.X = 360;
+  partido.enemigo.Y = 215;
+  partido.tiempo = 100;
   for (auto _ : state) {
     // Two fills, panel, ropes, four health digits and the clock, then both boxers.
-    tiempo = 100;
-    DibujarMarcador();
-    form.sprites.Draw();
-    benchmark::DoNotOptimize(form.DXDraw1.Surface().Pixel(320, 240));
+    dibujo.Frame(pantalla.Surface(), partido);
+    benchmark::DoNotOptimize(pantalla.Surface().Pixel(320, 240));
   }
   state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * kSurfaceBytes));
 }
@@ -49,5 +59,6 @@ void CopySurfaceBytes(benchmark::State& state) {
 BENCHMARK(CopySurfaceBytes);
 
 }  // namespace
+}  // namespace trompezula
 
 BENCHMARK_MAIN();

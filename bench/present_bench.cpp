@@ -6,12 +6,17 @@
 
 #include <cstdlib>
 
-#include "dxdraw.h"
-#include "headless_host.h"
-#include "main.h"
-#include "sdl_host.h"
-#include "simulacion.h"
+#include "match/partido.h"
+#include "platform/application.h"
+#include "platform/dxdraw.h"
+#include "platform/form.h"
+#include "platform/headless_host.h"
+#include "platform/image_list.h"
+#include "platform/sdl_host.h"
+#include "presentation/dibujo_partido.h"
+#include "presentation/pictures.h"
 
+namespace trompezula {
 namespace {
 
 void PresentDemoFrame(benchmark::State& state) {
@@ -19,18 +24,28 @@ void PresentDemoFrame(benchmark::State& state) {
   setenv("SDL_AUDIODRIVER", "dummy", 1);
   SdlHost window;
   HeadlessHost host;
-  Simulacion simulacion(host, Modo::Demo, 1, 1, 1);
-  const Instantanea nada;
-  const TDirectDrawSurface& back = simulacion.Ventana().DXDraw1.Surface();
+  Application.Initialize(host);
+  TForm form;
+  TDXDraw pantalla(form);
+  TDXImageList imagenes;
+  imagenes.DXDraw = &pantalla;
+  CargarImagenes(imagenes);
+  pantalla.Initialize(false);
+  const DibujoDelPartido dibujo(imagenes);
+  Partido partido = NuevoPartido(1);
+  Empezar(partido, Modo::Demo, {});
   for (auto _ : state) {
     state.PauseTiming();
-    if (!simulacion.EnCurso()) simulacion.Ventana().Demo1Click();
-    simulacion.Frame(nada);
+    // The demo ends after one game minute (3002 frames); it starts again at once.
+    if (!EnJuego(partido)) Empezar(partido, Modo::Demo, {});
+    Avanzar(partido, {}, {});
+    dibujo.Frame(pantalla.Surface(), partido);
     state.ResumeTiming();
-    window.Present(back, true);
+    window.Present(pantalla.Surface());
   }
   state.counters["frames/s"] = benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
 }
 BENCHMARK(PresentDemoFrame);
 
 }  // namespace
+}  // namespace trompezula

@@ -9,7 +9,9 @@
 #include <string_view>
 #include <vector>
 
-#include "argumentos.h"
+#include "sim/argumentos.h"
+
+using namespace trompezula;
 
 namespace {
 
@@ -18,10 +20,10 @@ void Check(bool condition) {
 }
 
 std::vector<std::string> Escrita(const Argumentos& a) {
-  constexpr const char* kModos[] = {"one", "two", "demo"};
-  std::vector<std::string> linea = {kModos[static_cast<int>(a.modo)], "--seed", std::to_string(a.semilla),
-                                    "--speed", std::to_string(a.velocidad), "--difficulty",
-                                    std::to_string(a.dificultad)};
+  const char* modo = a.modo == Modo::UnJugador ? "one" : a.modo == Modo::DosJugadores ? "two" : "demo";
+  std::vector<std::string> linea = {modo, "--seed", std::to_string(a.semilla), "--speed",
+                                    std::to_string(a.opciones.velocidad), "--difficulty",
+                                    std::to_string(a.opciones.dificultad)};
   const auto poner = [&linea](const char* opcion, const std::string& valor) {
     linea.emplace_back(opcion);
     linea.push_back(valor);
@@ -57,7 +59,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const auto releidos = Leer(Escrita(a));
   const auto* b = std::get_if<Argumentos>(&releidos);
   Check(b && b->modo == a.modo && b->frames == a.frames && b->semilla == a.semilla &&
-        b->velocidad == a.velocidad && b->dificultad == a.dificultad && b->guion == a.guion &&
+        b->opciones == a.opciones && b->guion == a.guion &&
         b->traza == a.traza && b->fotos.size() == a.fotos.size());
   for (std::size_t i = 0; i < a.fotos.size(); ++i)
     Check(b->fotos[i].frame == a.fotos[i].frame && b->fotos[i].archivo == a.fotos[i].archivo);

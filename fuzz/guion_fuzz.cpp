@@ -8,7 +8,9 @@
 #include <string>
 #include <string_view>
 
-#include "guion.h"
+#include "sim/guion.h"
+
+using namespace trompezula;
 
 namespace {
 

@@ -5,7 +5,9 @@
 #include <cstdlib>
 #include <string_view>
 
-#include "opciones_texto.h"
+#include "shell/opciones_texto.h"
+
+using namespace trompezula;
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   const ValoresOpciones leidos = LeerValores(std::string_view(reinterpret_cast<const char*>(data), size));

@@ -1,9 +1,10 @@
-#include "guion_al_azar.h"
+#include "soak/guion_al_azar.h"
 
 #include <cstddef>
 #include <string_view>
 #include <utility>
 
+namespace trompezula {
 namespace {
 
 // splitmix64: a long sequence from any 64-bit seed, in plain integer arithmetic.
@@ -68,3 +69,5 @@ std::string GuionAlAzar(std::uint64_t semilla) {
   }
   return guion;
 }
+
+}  // namespace trompezula

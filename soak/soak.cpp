@@ -14,14 +14,12 @@
 #include <limits>
 #include <string_view>
 
-#include "entero.h"
-#include "guion.h"
-#include "guion_al_azar.h"
-#include "headless_host.h"
-#include "main.h"
-#include "opciones.h"
-#include "random.h"
-#include "simulacion.h"
+#include "sim/entero.h"
+#include "sim/guion.h"
+#include "sim/simulacion.h"
+#include "soak/guion_al_azar.h"
+
+using namespace trompezula;
 
 namespace {
 
@@ -57,41 +55,30 @@ struct Memoria {
 
 // Plays until `frames` frames have run, a new demo from the next seed and speed whenever one ends.
 std::uint64_t Demos(std::uint64_t frames, Memoria& memoria) {
-  HeadlessHost host;
-  Simulacion simulacion(host, Modo::Demo, 1, VelocidadDe(1), 1);
+  Simulacion simulacion(Modo::Demo, 1, {VelocidadDe(1), 1});
   std::uint64_t demos = 1;
   const Instantanea nada;
   for (std::uint64_t frame = 0; frame < frames; ++frame) {
     if (!simulacion.EnCurso()) {
-      host.sound.played.clear();
       memoria.Medir();
       ++demos;
-      RandSeed = static_cast<std::uint32_t>(demos);
-      velocidad = VelocidadDe(demos);
-      simulacion.Ventana().Demo1Click();
+      simulacion = Simulacion(Modo::Demo, static_cast<std::uint32_t>(demos), {VelocidadDe(demos), 1});
     }
     simulacion.Frame(nada);
   }
   return demos;
 }
 
-// Plays `partidos` two-player matches to their end in one window; returns the frames played.
+// Plays `partidos` two-player matches to their end; returns the frames played.
 std::uint64_t Partidos(std::uint64_t partidos, Memoria& memoria) {
-  HeadlessHost host;
-  Simulacion simulacion(host, Modo::DosJugadores, 1, VelocidadDe(1), 1);
   std::uint64_t total = 0;
   for (std::uint64_t k = 1; k <= partidos; ++k) {
-    if (k > 1) {
-      RandSeed = static_cast<std::uint32_t>(k);
-      velocidad = VelocidadDe(k);
-      simulacion.Ventana().N2Jugadores1Click();
-    }
+    Simulacion simulacion(Modo::DosJugadores, static_cast<std::uint32_t>(k), {VelocidadDe(k), 1});
     {
       const auto leido = LeerGuion(GuionAlAzar(k));
       const Guion& guion = std::get<Guion>(leido);
       for (std::uint64_t frame = 1; simulacion.EnCurso(); ++frame, ++total) simulacion.Frame(guion.En(frame));
     }
-    host.sound.played.clear();
     memoria.Medir();
   }
   return total;

@@ -1,9 +1,10 @@
 // A boxer's facing, its boxes, the ring and the walking steps, driven through its own update and
-// the engine's move step as a frame handler drives them.
+// the animation as the match's step drives them.
 #include <gtest/gtest.h>
 
 #include "support/ring.h"
 
+namespace trompezula {
 namespace {
 
 using BoxerOverlap = RingTest;
@@ -49,7 +50,7 @@ TEST_F(BoxerFacing, TurnsOnlyWhenTheOtherIsSixtyThreePixelsBehind) {
     Frame(izq);
     EXPECT_EQ(izq.orientacion, c.want) << c.facing << " " << c.other_x;
     // The still pose of the facing it ends up with is shown on this very frame.
-    EXPECT_EQ(izq.ShownPattern(), c.want == 'D' ? 0 : 1) << c.facing << " " << c.other_x;
+    EXPECT_EQ(izq.Pose(), c.want == 'D' ? 0 : 1) << c.facing << " " << c.other_x;
   }
 }
 
@@ -248,3 +249,4 @@ TEST_F(BoxerMovement, APushBackFrameCarriesTheBodyPastTheRopesByUpToThreeStepsLe
 }
 
 }  // namespace
+}  // namespace trompezula

@@ -1,5 +1,5 @@
 // Punches, hits and push-back, driven frame by frame as a frame handler drives them: the
-// boxer's update, the start of the punch whose button is held, then the engine's move step.
+// boxer's update, the start of the punch whose button is held, then the animation.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -10,12 +10,11 @@
 
 #include "support/ring.h"
 
+namespace trompezula {
 namespace {
 
 constexpr std::int32_t kMax = std::numeric_limits<std::int32_t>::max();
 constexpr std::int32_t kMin = std::numeric_limits<std::int32_t>::min();
-
-const std::vector<std::string> kUnGolpe{"golpe"};
 
 // The attacker faces right at (300, 200); these victim positions (facing left, Y 190) are
 // reached by the upper glove near (and far), or by the far position only.
@@ -66,7 +65,7 @@ TEST_F(BoxerPunch, AStartEveryFrameFindsRestNearFarNearAndThenTheEnd) {
       Frame(b, c.golpe);
       const char g = guante[frame - 1];
       EXPECT_EQ(b.*c.guante, g == 'R' ? c.rest : g == 'N' ? c.cerca : c.lejos) << c.name << " frame " << frame;
-      EXPECT_EQ(b.ShownPattern(), c.pose + patron[frame - 1]) << c.name << " frame " << frame;
+      EXPECT_EQ(b.Pose(), c.pose + patron[frame - 1]) << c.name << " frame " << frame;
     }
   }
 }
@@ -80,12 +79,12 @@ TEST_F(BoxerPunch, HeldPastTheEndANewPunchNeedsTwoFramesWithoutAStart) {
     Preparar();
     Colocar(300, 100, 300, 300);
     Frames(izq, 20, &TBoxeador::GolpeArriba);
-    EXPECT_EQ(izq.ShownPattern(), 9);
+    EXPECT_EQ(izq.Pose(), 9);
     Frames(izq, c.frames_released, nullptr);
     Frames(izq, 4, &TBoxeador::GolpeArriba);
     const TRect cerca{299, 55, 329, 82}, rest{264, 60, 294, 77};
     EXPECT_EQ(izq.mano_arriba, c.new_punch ? cerca : rest) << c.frames_released;
-    EXPECT_EQ(izq.ShownPattern(), c.new_punch ? 6 : 9) << c.frames_released;
+    EXPECT_EQ(izq.Pose(), c.new_punch ? 6 : 9) << c.frames_released;
   }
 }
 
@@ -98,13 +97,13 @@ TEST_F(BoxerPunch, ReleasedMidPunchTheAnimationRunsOnWithoutPlacingTheGlove) {
     Frame(izq);
     EXPECT_EQ(izq.mano_arriba, cerca) << frame;
   }
-  EXPECT_EQ(izq.ShownPattern(), 9);
+  EXPECT_EQ(izq.Pose(), 9);
   Frame(izq);  // frame 13 ends the punch
   EXPECT_FALSE(izq.golpe_arriba);
   EXPECT_EQ(izq.mano_arriba, (TRect{264, 160, 294, 177}));
   // Held on, the far glove would have landed in frame 7.
   EXPECT_EQ(der.salud, 99);
-  EXPECT_TRUE(host.sound.played.empty());
+  EXPECT_EQ(Golpes(), 0u);
 }
 
 TEST_F(BoxerHit, NearTakesTheStrengthFarTwiceAndAPunchLandsOnce) {
@@ -118,7 +117,6 @@ TEST_F(BoxerHit, NearTakesTheStrengthFarTwiceAndAPunchLandsOnce) {
     Colocar(300, 200, c.victim_x, 190);
     izq.fuerza = 3;
     izq.bloqueos = 4;
-    host.sound.played.clear();
     for (int frame = 1; frame <= 12; ++frame) {
       Frame(izq, &TBoxeador::GolpeArriba);
       EXPECT_EQ(der.salud, frame < c.landing_frame ? 99 : c.salud) << c.victim_x << " frame " << frame;
@@ -128,18 +126,10 @@ TEST_F(BoxerHit, NearTakesTheStrengthFarTwiceAndAPunchLandsOnce) {
     EXPECT_FALSE(der.recibe_abajo) << c.victim_x;
     EXPECT_TRUE(izq.acierto) << c.victim_x;
     EXPECT_EQ(izq.bloqueos, 0) << c.victim_x;
-    EXPECT_EQ(host.sound.played, kUnGolpe) << c.victim_x;
+    EXPECT_EQ(Golpes(), 1u) << c.victim_x;
     Frames(izq, 3, nullptr);  // the punch ends and the pose settles
     EXPECT_FALSE(izq.acierto) << c.victim_x;
   }
-}
-
-TEST_F(BoxerHit, WithoutAWaveListAHitIsSilentButStillCounts) {
-  lista_de_sonidos = nullptr;
-  Colocar(300, 200, kCerca, 190);
-  Frames(izq, 4, &TBoxeador::GolpeArriba);
-  EXPECT_EQ(der.salud, 98);
-  EXPECT_TRUE(host.sound.played.empty());
 }
 
 TEST_F(BoxerHit, SwitchingGloveMidPunchCarriesOnAndPushesTheVictimBothWays) {
@@ -168,7 +158,7 @@ TEST_F(BoxerHit, SwitchingGloveMidPunchCarriesOnAndPushesTheVictimBothWays) {
     EXPECT_EQ(der.retroceso, s.retroceso);
     EXPECT_EQ(der.recibe_abajo || der.recibe_arriba, s.pushed);
   }
-  EXPECT_EQ(der.ShownPattern(), 1);
+  EXPECT_EQ(der.Pose(), 1);
 }
 
 TEST_F(BoxerHit, AStoppedPunchCountsABlockAndShowsItsLastPatternAtOnce) {
@@ -177,14 +167,14 @@ TEST_F(BoxerHit, AStoppedPunchCountsABlockAndShowsItsLastPatternAtOnce) {
   Frames(izq, 4, &TBoxeador::GolpeArriba);
   EXPECT_EQ(izq.bloqueos, 3);
   EXPECT_FALSE(izq.golpe_arriba || izq.golpe_abajo || izq.acierto);
-  EXPECT_EQ(izq.ShownPattern(), 9);
+  EXPECT_EQ(izq.Pose(), 9);
   EXPECT_EQ(izq.PatternSpeed, 0);
   // Held on, the stopped punch stays on its last pattern and is not stopped again.
   Frames(izq, 3, &TBoxeador::GolpeArriba);
   EXPECT_EQ(izq.bloqueos, 3);
-  EXPECT_EQ(izq.ShownPattern(), 9);
+  EXPECT_EQ(izq.Pose(), 9);
   EXPECT_EQ(der.salud, 99);
-  EXPECT_TRUE(host.sound.played.empty());
+  EXPECT_EQ(Golpes(), 0u);
 }
 
 TEST_F(BoxerHit, EitherGloveMeetsTheHeadOrEitherOfTheOthersGloves) {
@@ -272,12 +262,12 @@ TEST_F(BoxerPushBack, LastsThreeFramesAfterANearHitAndFiveAfterAFarOne) {
     // An upper-glove hit pushes down three steps a frame and one step away from the attacker.
     for (int k = 1; k <= c.frames; ++k) {
       Frame(der);
-      EXPECT_EQ(der.ShownPattern(), 3) << c.victim_x << " frame " << k;
+      EXPECT_EQ(der.Pose(), 3) << c.victim_x << " frame " << k;
       EXPECT_EQ(der.Y, 190 + 3 * k) << c.victim_x << " frame " << k;
       EXPECT_EQ(der.X, c.victim_x + k) << c.victim_x << " frame " << k;
     }
     Frame(der);
-    EXPECT_EQ(der.ShownPattern(), 1) << c.victim_x;
+    EXPECT_EQ(der.Pose(), 1) << c.victim_x;
     EXPECT_FALSE(der.recibe_arriba) << c.victim_x;
     EXPECT_EQ(der.Y, 190 + 3 * c.frames) << c.victim_x;
   }
@@ -362,7 +352,7 @@ TEST_F(BoxerExtremes, AFightWithAbsurdOptionsKeepsPositionsWhole) {
         if (frame % 5 == 0) Hacer(*b, &TBoxeador::GolpeArriba);
         if (frame % 7 == 0) Hacer(*b, &TBoxeador::GolpeAbajo);
       }
-      engine.Move(2);
+      Animar();
       for (const TBoxeador* b : {&izq, &der}) {
         ASSERT_EQ(std::trunc(b->X), b->X) << e[0] << " frame " << frame;
         ASSERT_EQ(std::trunc(b->Y), b->Y) << e[0] << " frame " << frame;
@@ -372,3 +362,4 @@ TEST_F(BoxerExtremes, AFightWithAbsurdOptionsKeepsPositionsWhole) {
 }
 
 }  // namespace
+}  // namespace trompezula

@@ -4,16 +4,17 @@
 #include <cmath>
 #include <limits>
 
-#include "control.h"
-#include "marcador.h"
-#include "modos.h"
-#include "random.h"
-#include "support/game.h"
+#include "match/ia.h"
+#include "match/partido.h"
 #include "support/ring.h"
 
+namespace trompezula {
 namespace {
 
-class OpponentTest : public RingTest {};
+class OpponentTest : public RingTest {
+ protected:
+  Azar azar;
+};
 
 TEST_F(OpponentTest, DistanceIsBetweenTopLeftCorners) {
   EXPECT_EQ(Distancia({0, 0, 5, 5}, {78, 104, 0, 0}), 130.0);
@@ -28,12 +29,12 @@ TEST_F(OpponentTest, ApproachStopsAtDistance130) {
   // Bodies' top-left corners 130 apart on X (240 and 370): the boxer stops approaching.
   Colocar(300, 200, 370, 200);
   izq.estado_ia = 1;
-  PensarIA(izq, der);
+  PensarIA(izq, der, azar);
   EXPECT_EQ(izq.estado_ia, 4);
   EXPECT_EQ(izq.X, 300);
   Colocar(300, 200, 371, 200);
   izq.estado_ia = 1;
-  PensarIA(izq, der);
+  PensarIA(izq, der, azar);
   EXPECT_EQ(izq.estado_ia, 1);
   EXPECT_EQ(izq.X, 301);
 }
@@ -41,12 +42,12 @@ TEST_F(OpponentTest, ApproachStopsAtDistance130) {
 TEST_F(OpponentTest, ApproachStepsTowardsTheOtherOnBothAxesAndNotWhenLevel) {
   Colocar(150, 100, 450, 100);
   izq.estado_ia = 1;
-  PensarIA(izq, der);
+  PensarIA(izq, der, azar);
   EXPECT_EQ(izq.X, 151);
   EXPECT_EQ(izq.Y, 100);
   der.estado_ia = 1;
   izq.Y = 50;
-  PensarIA(der, izq);
+  PensarIA(der, izq, azar);
   EXPECT_EQ(der.X, 449);
   EXPECT_EQ(der.Y, 99);
 }
@@ -55,7 +56,7 @@ TEST_F(OpponentTest, BeingPushedBackSendsApproachToChoosingAnAttack) {
   Colocar(150, 100, 450, 100);
   izq.estado_ia = 1;
   izq.recibe_arriba = true;
-  PensarIA(izq, der);
+  PensarIA(izq, der, azar);
   EXPECT_EQ(izq.estado_ia, 4);
 }
 
@@ -82,7 +83,7 @@ TEST_F(AttackTest, StrengthZeroNeverAttacks) {
   izq.fuerza = 0;
   for (int i = 0; i < 200; ++i) {
     izq.estado_ia = 4;
-    PensarIA(izq, der);
+    PensarIA(izq, der, azar);
     ASSERT_EQ(izq.estado_ia, 4);
   }
 }
@@ -90,12 +91,12 @@ TEST_F(AttackTest, StrengthZeroNeverAttacks) {
 TEST_F(AttackTest, AttackChanceIsStrengthSquaredInStrengthSquaredPlusOne) {
   for (const int fuerza : {1, 2, 3}) {
     izq.fuerza = fuerza;
-    RandSeed = 2024;
+    azar.semilla = 2024;
     int attacks = 0;
     constexpr int kTries = 20000;
     for (int i = 0; i < kTries; ++i) {
       izq.estado_ia = 4;
-      PensarIA(izq, der);
+      PensarIA(izq, der, azar);
       attacks += izq.estado_ia == 2;
     }
     const double want = fuerza * fuerza / (fuerza * fuerza + 1.0);
@@ -105,19 +106,19 @@ TEST_F(AttackTest, AttackChanceIsStrengthSquaredInStrengthSquaredPlusOne) {
 
 TEST_F(AttackTest, UpperZoneWinsAndNoZoneSendsTheBoxerWandering) {
   izq.fuerza = 3;
-  RandSeed = 7;  // the first Random(10) from here is 2
+  azar.semilla = 7;  // the first Random(10) from here is 2
   izq.estado_ia = 4;
-  PensarIA(izq, der);
+  PensarIA(izq, der, azar);
   EXPECT_EQ(izq.estado_ia, 2);
   Colocar(300, 200, 305, 235);  // head now only in a lower zone
   izq.estado_ia = 4;
-  RandSeed = 7;
-  PensarIA(izq, der);
+  azar.semilla = 7;
+  PensarIA(izq, der, azar);
   EXPECT_EQ(izq.estado_ia, 3);
   Colocar(300, 200, 500, 200);  // out of reach
   izq.estado_ia = 4;
   izq.pasos_x = izq.pasos_y = 9;
-  PensarIA(izq, der);
+  PensarIA(izq, der, azar);
   EXPECT_EQ(izq.estado_ia, 5);
   EXPECT_EQ(izq.pasos_x, 0);
   EXPECT_EQ(izq.pasos_y, 0);
@@ -125,13 +126,13 @@ TEST_F(AttackTest, UpperZoneWinsAndNoZoneSendsTheBoxerWandering) {
 
 TEST_F(AttackTest, AnAttackCyclesThroughTwoOneFourAndPunchesEveryThirdFrame) {
   izq.fuerza = 3;
-  RandSeed = 7;
+  azar.semilla = 7;
   izq.estado_ia = 4;
   std::vector<int> states;
   for (int i = 0; i < 6; ++i) {
-    PensarIA(izq, der);
+    PensarIA(izq, der, azar);
     states.push_back(izq.estado_ia);
-    engine.Move(2);
+    Animar();
   }
   // 4 -> 2, punch -> 1, near -> 4, ... as long as every draw is positive.
   EXPECT_EQ(states[0], 2);
@@ -143,7 +144,7 @@ TEST_F(AttackTest, AnAttackCyclesThroughTwoOneFourAndPunchesEveryThirdFrame) {
 TEST_F(AttackTest, AStoppedPunchMakesTheNextAttackAWanderInstead) {
   izq.bloqueos = 1;
   izq.estado_ia = 2;
-  PensarIA(izq, der);
+  PensarIA(izq, der, azar);
   EXPECT_EQ(izq.estado_ia, 5);
   EXPECT_EQ(izq.bloqueos, 0);
   EXPECT_FALSE(izq.golpe_arriba);
@@ -153,8 +154,8 @@ TEST_F(OpponentTest, WanderDrawsACourseThenWalksItAndCountsEveryStepAskedFor) {
   Colocar(300, 200, 500, 300);
   izq.estado_ia = 5;
   izq.pasos_x = izq.pasos_y = 0;
-  RandSeed = 1;
-  PensarIA(izq, der);
+  azar.semilla = 1;
+  PensarIA(izq, der, azar);
   // Drawn in order pasos_x, sentido_x, pasos_y, sentido_y from seed 1.
   std::uint32_t seed = 1;
   const auto draw = [&seed](std::uint32_t n) {
@@ -171,11 +172,11 @@ TEST_F(OpponentTest, WanderDrawsACourseThenWalksItAndCountsEveryStepAskedFor) {
   izq.sentido_x = 1;
   izq.pasos_y = 1;
   izq.sentido_y = 0;
-  PensarIA(izq, der);
+  PensarIA(izq, der, azar);
   EXPECT_EQ(izq.X, 299);
   EXPECT_EQ(izq.Y, 199);
   EXPECT_EQ(izq.estado_ia, 5);
-  PensarIA(izq, der);
+  PensarIA(izq, der, azar);
   EXPECT_EQ(izq.X, 298);
   EXPECT_EQ(izq.Y, 199);
   EXPECT_EQ(izq.estado_ia, 1);
@@ -187,8 +188,8 @@ TEST_F(OpponentTest, AnyStrengthDrawsWithoutFault) {
                                     std::numeric_limits<std::int32_t>::max()}) {
     izq.fuerza = fuerza;
     for (int i = 0; i < 50; ++i) {
-      PensarIA(izq, der);
-      engine.Move(2);
+      PensarIA(izq, der, azar);
+      Animar();
       ASSERT_GE(izq.estado_ia, 1);
       ASSERT_LE(izq.estado_ia, 5);
     }
@@ -199,24 +200,22 @@ TEST_F(OpponentTest, UnknownStateOnlyUpdates) {
   Colocar(300, 200, 500, 300);
   izq.estado_ia = 9;
   izq.X = 310;
-  PensarIA(izq, der);
+  PensarIA(izq, der, azar);
   EXPECT_EQ(izq.estado_ia, 9);
   EXPECT_EQ(izq.cuerpo.Left, 250);
 }
 
-using DemoTest = GameTest;
-
-TEST_F(DemoTest, SeededDemoEndsInFrame3002WithBothBoxersPunching) {
+TEST(DemoTest, SeededDemoEndsInFrame3002WithBothBoxersPunching) {
   for (const std::uint32_t seed : {1u, 42u, 123456789u}) {
-    form->Demo1Click();
-    RandSeed = seed;
+    Partido partido = NuevoPartido(seed);
+    Empezar(partido, Modo::Demo, {});
     bool punched[2] = {false, false};
     int frames = 0;
-    while (modo_demo) {
-      form->demo_timerTimer();
+    while (EnJuego(partido)) {
+      Avanzar(partido, {}, {});
       ++frames;
-      punched[0] |= jugador->golpe_arriba || jugador->golpe_abajo;
-      punched[1] |= enemigo->golpe_arriba || enemigo->golpe_abajo;
+      punched[0] |= partido.jugador.golpe_arriba || partido.jugador.golpe_abajo;
+      punched[1] |= partido.enemigo.golpe_arriba || partido.enemigo.golpe_abajo;
     }
     EXPECT_EQ(frames, 3002) << seed;
     EXPECT_TRUE(punched[0] && punched[1]) << seed;
@@ -224,3 +223,4 @@ TEST_F(DemoTest, SeededDemoEndsInFrame3002WithBothBoxersPunching) {
 }
 
 }  // namespace
+}  // namespace trompezula

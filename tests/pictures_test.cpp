@@ -3,14 +3,15 @@
 
 #include <SDL.h>
 
-#include "dxdraw.h"
-#include "embedded_assets.h"
-#include "form.h"
-#include "image_list.h"
-#include "pictures.h"
-#include "sound.h"
+#include "platform/dxdraw.h"
+#include "assets/embedded_assets.h"
+#include "platform/form.h"
+#include "platform/image_list.h"
+#include "presentation/pictures.h"
+#include "platform/sound.h"
 #include "support/test_host.h"
 
+namespace trompezula {
 namespace {
 
 struct PictureRow {
@@ -18,29 +19,28 @@ struct PictureRow {
   int width, height, pattern_width, pattern_height, patterns;
   bool transparent;
   TColor key;
-  bool system_memory;
 };
 
 const PictureRow kRows[] = {
-    {"boxer", 600, 450, 120, 90, 25, true, clWhite, false},
-    {"enemigo", 600, 450, 120, 90, 25, true, clWhite, false},
-    {"ring", 530, 360, 0, 0, 1, true, clWhite, true},
-    {"panel", 480, 105, 0, 0, 1, true, clWhite, false},
-    {"1", 40, 56, 0, 0, 1, true, clWhite, false}, {"2", 40, 56, 0, 0, 1, true, clWhite, false},
-    {"3", 40, 56, 0, 0, 1, true, clWhite, false}, {"4", 40, 56, 0, 0, 1, true, clWhite, false},
-    {"5", 40, 56, 0, 0, 1, true, clWhite, false}, {"6", 40, 56, 0, 0, 1, true, clWhite, false},
-    {"7", 40, 56, 0, 0, 1, true, clWhite, false}, {"8", 40, 56, 0, 0, 1, true, clWhite, false},
-    {"9", 40, 56, 0, 0, 1, true, clWhite, false}, {"0", 40, 56, 0, 0, 1, true, clWhite, false},
-    {"ko", 80, 56, 0, 0, 1, true, clWhite, false},
-    {"win", 80, 56, 0, 0, 1, true, clWhite, false},
-    {"0_", 25, 30, 0, 0, 1, true, clWhite, false}, {"1_", 25, 30, 0, 0, 1, true, clWhite, false},
-    {"2_", 25, 30, 0, 0, 1, true, clWhite, false}, {"3_", 25, 30, 0, 0, 1, true, clWhite, false},
-    {"4_", 25, 30, 0, 0, 1, true, clWhite, false}, {"5_", 25, 30, 0, 0, 1, true, clWhite, false},
-    {"6_", 25, 30, 0, 0, 1, true, clWhite, false}, {"7_", 25, 30, 0, 0, 1, true, clWhite, false},
-    {"8_", 25, 30, 0, 0, 1, true, clWhite, false}, {"9_", 25, 30, 0, 0, 1, true, clWhite, false},
-    {"dp", 25, 30, 0, 0, 1, true, clWhite, false},
-    {"interf", 413, 442, 0, 0, 1, false, 3289650, false},
-    {"acerca", 377, 480, 0, 0, 1, false, 1184274, false},
+    {"boxer", 600, 450, 120, 90, 25, true, clWhite},
+    {"enemigo", 600, 450, 120, 90, 25, true, clWhite},
+    {"ring", 530, 360, 0, 0, 1, true, clWhite},
+    {"panel", 480, 105, 0, 0, 1, true, clWhite},
+    {"1", 40, 56, 0, 0, 1, true, clWhite}, {"2", 40, 56, 0, 0, 1, true, clWhite},
+    {"3", 40, 56, 0, 0, 1, true, clWhite}, {"4", 40, 56, 0, 0, 1, true, clWhite},
+    {"5", 40, 56, 0, 0, 1, true, clWhite}, {"6", 40, 56, 0, 0, 1, true, clWhite},
+    {"7", 40, 56, 0, 0, 1, true, clWhite}, {"8", 40, 56, 0, 0, 1, true, clWhite},
+    {"9", 40, 56, 0, 0, 1, true, clWhite}, {"0", 40, 56, 0, 0, 1, true, clWhite},
+    {"ko", 80, 56, 0, 0, 1, true, clWhite},
+    {"win", 80, 56, 0, 0, 1, true, clWhite},
+    {"0_", 25, 30, 0, 0, 1, true, clWhite}, {"1_", 25, 30, 0, 0, 1, true, clWhite},
+    {"2_", 25, 30, 0, 0, 1, true, clWhite}, {"3_", 25, 30, 0, 0, 1, true, clWhite},
+    {"4_", 25, 30, 0, 0, 1, true, clWhite}, {"5_", 25, 30, 0, 0, 1, true, clWhite},
+    {"6_", 25, 30, 0, 0, 1, true, clWhite}, {"7_", 25, 30, 0, 0, 1, true, clWhite},
+    {"8_", 25, 30, 0, 0, 1, true, clWhite}, {"9_", 25, 30, 0, 0, 1, true, clWhite},
+    {"dp", 25, 30, 0, 0, 1, true, clWhite},
+    {"interf", 413, 442, 0, 0, 1, false, 3289650},
+    {"acerca", 377, 480, 0, 0, 1, false, 1184274},
 };
 
 using PicturesTest = HostTest;
@@ -61,7 +61,6 @@ TEST_F(PicturesTest, ImageListHoldsThe29PicturesInOrder) {
     EXPECT_EQ(item.PatternCount(), row.patterns);
     EXPECT_EQ(item.Transparent, row.transparent);
     EXPECT_EQ(item.TransparentColor, row.key);
-    EXPECT_EQ(item.SystemMemory, row.system_memory);
   }
 }
 
@@ -71,7 +70,7 @@ TEST_F(PicturesTest, SpriteSheetPattern4IsEmptyAndPattern25DrawsNothing) {
   TDXImageList imagenes;
   imagenes.DXDraw = &display;
   CargarImagenes(imagenes);
-  display.Initialize();
+  display.Initialize(false);
   for (const char* sheet : {"boxer", "enemigo"}) {
     for (int pattern : {4, 25}) {
       display.Surface().Fill(0x0841);
@@ -98,7 +97,6 @@ TEST_F(PicturesTest, WaveListHoldsGolpeThenTimbreInTheirFormats) {
   for (int i = 0; i < 2; ++i) {
     TWaveCollectionItem& item = sonidos[i];
     EXPECT_EQ(item.Name, rows[i].name);
-    EXPECT_FALSE(item.Looped);
     EXPECT_EQ(item.MaxPlayingCount, rows[i].max_playing);
     SDL_AudioSpec format;
     Uint8* buffer = nullptr;
@@ -117,3 +115,4 @@ TEST_F(PicturesTest, WaveListHoldsGolpeThenTimbreInTheirFormats) {
 TEST(EmbeddedAssets, UnknownFileIsEmpty) { EXPECT_TRUE(EmbeddedAsset("missing.bmp").empty()); }
 
 }  // namespace
+}  // namespace trompezula

@@ -8,13 +8,14 @@
 #include <string>
 #include <vector>
 
-#include "dxdraw.h"
-#include "embedded_assets.h"
-#include "form.h"
-#include "image_list.h"
-#include "pictures.h"
+#include "assets/embedded_assets.h"
+#include "platform/dxdraw.h"
+#include "platform/form.h"
+#include "platform/image_list.h"
+#include "presentation/pictures.h"
 #include "support/test_host.h"
 
+namespace trompezula {
 namespace {
 
 using SurfacePtr = std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)>;
@@ -41,7 +42,7 @@ class DrawingTest : public HostTest {
  protected:
   DrawingTest() : reference_(Own(SDL_CreateRGBSurfaceWithFormat(0, 640, 480, 16, SDL_PIXELFORMAT_RGB565))) {
     list.DXDraw = &display;
-    display.Initialize();
+    display.Initialize(false);
     Scribble();
   }
 
@@ -77,7 +78,9 @@ class DrawingTest : public HostTest {
 };
 
 struct FillCase {
-  TRect rect;
+  struct {
+    int left, top, right, bottom;
+  } rect;
   std::uint32_t raw;
 };
 
@@ -98,11 +101,11 @@ TEST_F(DrawingTest, FillsMatchSdl) {
       {{10, 10, 10, 20}, 0x2222},       // no width: nothing
   };
   for (const FillCase& c : cases) {
-    display.Surface().FillRect(c.rect, c.raw);
-    const SDL_Rect rect{c.rect.Left, c.rect.Top, c.rect.Right - c.rect.Left, c.rect.Bottom - c.rect.Top};
+    display.Surface().FillRect(c.rect.left, c.rect.top, c.rect.right, c.rect.bottom, c.raw);
+    const SDL_Rect rect{c.rect.left, c.rect.top, c.rect.right - c.rect.left, c.rect.bottom - c.rect.top};
     if (rect.w > 0 && rect.h > 0) SDL_FillRect(reference_.get(), &rect, Low16(c.raw));
-    ASSERT_TRUE(SameAsSdl()) << "FillRect " << c.rect.Left << "," << c.rect.Top << "," << c.rect.Right << ","
-                             << c.rect.Bottom << " with " << c.raw;
+    ASSERT_TRUE(SameAsSdl()) << "FillRect " << c.rect.left << "," << c.rect.top << "," << c.rect.right << ","
+                             << c.rect.bottom << " with " << c.raw;
   }
   for (const std::uint32_t raw : {0x0u, 0xFFFFFFu, 0x1234u, 0xABCD1234u}) {
     display.Surface().Fill(raw);
@@ -115,7 +118,7 @@ TEST_F(DrawingTest, FillsKeepInsideTheClipRectangle) {
   Clip({101, 50, 333, 77});
   display.Surface().Fill(0x1234);
   SDL_FillRect(reference_.get(), nullptr, 0x1234);
-  display.Surface().FillRect({0, 60, 640, 480}, 0xFFFF);
+  display.Surface().FillRect(0, 60, 640, 480, 0xFFFF);
   SDL_Rect lower{0, 60, 640, 420};
   SDL_FillRect(reference_.get(), &lower, 0xFFFF);
   EXPECT_TRUE(SameAsSdl());
@@ -160,3 +163,4 @@ TEST_F(DrawingTest, PicturesKeepInsideTheClipRectangle) {
 }
 
 }  // namespace
+}  // namespace trompezula

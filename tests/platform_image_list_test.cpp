@@ -1,12 +1,13 @@
 // The image list: finding pictures by name, cutting patterns, keyed and clipped drawing.
 #include <gtest/gtest.h>
 
-#include "dxdraw.h"
-#include "form.h"
-#include "image_list.h"
+#include "platform/dxdraw.h"
+#include "platform/form.h"
+#include "platform/image_list.h"
 #include "support/pictures.h"
 #include "support/test_host.h"
 
+namespace trompezula {
 namespace {
 
 constexpr Rgb kWhite{255, 255, 255};
@@ -17,7 +18,7 @@ class ImageListTest : public HostTest {
  protected:
   ImageListTest() {
     list.DXDraw = &display;
-    display.Initialize();
+    display.Initialize(false);
     display.Surface().Fill(0);
   }
 
@@ -116,10 +117,16 @@ TEST_F(ImageListTest, OutOfRangePatternOrUninitialisedDisplayDrawsNothing) {
   TPictureCollectionItem& sheet = AddSheet("sheet");
   sheet.Draw(display.Surface(), 0, 0, 6);
   sheet.Draw(display.Surface(), 0, 0, -1);
-  display.Finalize();
-  sheet.Draw(display.Surface(), 0, 0, 0);
-  for (int y = 0; y < 3; ++y)
-    for (int x = 0; x < 4; ++x) EXPECT_EQ(display.Surface().Pixel(x, y), 0) << x << "," << y;
+  TDXDraw not_initialised{form};
+  list.DXDraw = &not_initialised;
+  sheet.Draw(not_initialised.Surface(), 0, 0, 0);
+  for (int y = 0; y < 3; ++y) {
+    for (int x = 0; x < 4; ++x) {
+      EXPECT_EQ(display.Surface().Pixel(x, y), 0) << x << "," << y;
+      EXPECT_EQ(not_initialised.Surface().Pixel(x, y), 0) << x << "," << y;
+    }
+  }
 }
 
 }  // namespace
+}  // namespace trompezula

@@ -1,97 +1,55 @@
-// The input component: key lists, the foreground rule, and the joystick's axes, buttons and hat.
+// Reading a person's commands: the foreground rule, and the joystick's axes, buttons and hat.
 #include <gtest/gtest.h>
 
 #include <SDL.h>
 
-#include "input.h"
-#include "sdl_joystick.h"
+#include "platform/sdl_joystick.h"
+#include "platform/virtual_key_codes.h"
+#include "shell/controles.h"
 #include "support/test_host.h"
 
+namespace trompezula {
 namespace {
 
 using InputTest = HostTest;
 
-TEST_F(InputTest, StoredKeyListIsReadAsLittleEndianSlotsOfThreeCodes) {
-  std::vector<std::uint8_t> stored(kKeyAssignBytes, 0);
-  stored[0] = 38;                       // slot 0, first code
-  stored[12 * 4 + 4] = 113;             // slot 4, second code
-  stored[35 * 12 + 8 + 0] = 0xFF;       // slot 35, third code: -1
-  stored[35 * 12 + 8 + 1] = 0xFF;
-  stored[35 * 12 + 8 + 2] = 0xFF;
-  stored[35 * 12 + 8 + 3] = 0xFF;
-  TDXInput input;
-  input.Keyboard.KeyAssigns[7] = {1, 2, 3};  // replaced whole
-  input.Keyboard.SetKeyAssigns(stored);
-  EXPECT_EQ(input.Keyboard.KeyAssigns[0], (TKeyAssign{38, 0, 0}));
-  EXPECT_EQ(input.Keyboard.KeyAssigns[4], (TKeyAssign{0, 113, 0}));
-  EXPECT_EQ(input.Keyboard.KeyAssigns[35], (TKeyAssign{0, 0, -1}));
-  EXPECT_EQ(input.Keyboard.KeyAssigns[7], (TKeyAssign{0, 0, 0}));
-}
+// The right boxer of a two-player match: the keypad and F11/F12, and the first joystick.
+const Control kDerecho = ControlDe(Modo::DosJugadores, false);
 
-TEST_F(InputTest, StateIsOnWhileAnyOfItsKeysIsDownAndOnlyCodes1To255Count) {
-  TDXInput input;
-  input.Keyboard.KeyAssigns[0] = {38, 104, 0};
-  input.Keyboard.KeyAssigns[1] = {256, -1, 0};
-  input.Keyboard.KeyAssigns[5] = {0, 0, 87};
-  host.keys.set(104);
-  host.keys.set(87);
-  host.keys.set(0);
-  input.Update();
-  EXPECT_EQ(input.States, TDXInputStates().set(0).set(5));
-  host.keys.reset();
-  input.Update();
-  EXPECT_TRUE(input.States.none());
-}
-
-TEST_F(InputTest, InactiveWindowEmptiesTheSetUnlessActiveOnlyIsOff) {
-  TDXInput input;
-  input.Keyboard.KeyAssigns[2] = {37, 0, 0};
-  input.Joystick.Enabled = true;
-  host.keys.set(37);
+TEST_F(InputTest, InactiveWindowHoldsNothing) {
+  host.keys.set(vk::kNumpad4);
   host.joystick = {.attached = true, .buttons = 1};
+  EXPECT_EQ(LeerMandos(host, kDerecho), (Mandos{.izquierda = true, .golpe_arriba = true}));
   host.active = false;
-  input.Update();
-  EXPECT_TRUE(input.States.none());
-  input.ActiveOnly = false;
-  input.Update();
-  EXPECT_EQ(input.States, TDXInputStates().set(2).set(4));
+  EXPECT_EQ(LeerMandos(host, kDerecho), Mandos{});
 }
 
-TEST_F(InputTest, DisabledOrUnboundDevicesContributeNothing) {
-  TDXInput input;
-  input.Keyboard.KeyAssigns[0] = {38, 0, 0};
-  host.keys.set(38);
-  host.joystick = {.attached = true, .x = -32768, .buttons = 0b10};
-  input.Update();  // the joystick is disabled as designed for the left boxer
-  EXPECT_EQ(input.States, TDXInputStates().set(0));
-  input.Joystick.Enabled = true;
-  input.Keyboard.BindInputStates = false;
-  input.Update();
-  EXPECT_EQ(input.States, TDXInputStates().set(2).set(5));
-}
-
-TEST_F(InputTest, JoystickStickHatAndButtonsTurnOnTheirStates) {
-  TDXInput input;
-  input.Joystick.Enabled = true;
+TEST_F(InputTest, JoystickStickHatAndFirstTwoButtonsHoldTheirCommands) {
   struct Case {
     JoystickReading stick;
-    TDXInputStates want;
+    Mandos want;
   };
   const Case cases[] = {
       {{.attached = true}, {}},
-      {{.attached = true, .x = -32768}, TDXInputStates().set(2)},
-      {{.attached = true, .x = 32767, .y = 32767}, TDXInputStates().set(3).set(1)},
-      {{.attached = true, .y = -20000}, TDXInputStates().set(0)},
+      {{.attached = true, .x = -32768}, {.izquierda = true}},
+      {{.attached = true, .x = 32767, .y = 32767}, {.abajo = true, .derecha = true}},
+      {{.attached = true, .y = -20000}, {.arriba = true}},
       {{.attached = true, .x = 16000, .y = -16383}, {}},  // inside the dead zone of half the travel
-      {{.attached = true, .hat_up = true, .hat_left = true}, TDXInputStates().set(0).set(2)},
-      {{.attached = true, .buttons = 0x80000003u}, TDXInputStates().set(4).set(5).set(35)},
+      {{.attached = true, .hat_up = true, .hat_left = true}, {.arriba = true, .izquierda = true}},
+      {{.attached = true, .buttons = 0x80000003u}, {.golpe_arriba = true, .golpe_abajo = true}},
+      {{.attached = true, .buttons = 0xFFFFFFFCu}, {}},  // the other thirty buttons do nothing
       {{.attached = false, .x = -32768, .buttons = 1}, {}},
   };
   for (const Case& c : cases) {
     host.joystick = c.stick;
-    input.Update();
-    EXPECT_EQ(input.States, c.want) << c.stick.x << "," << c.stick.y << " buttons " << c.stick.buttons;
+    EXPECT_EQ(LeerMandos(host, kDerecho), c.want) << c.stick.x << "," << c.stick.y << " buttons " << c.stick.buttons;
   }
+}
+
+TEST_F(InputTest, TheLeftBoxerHasNoJoystick) {
+  host.joystick = {.attached = true, .x = -32768, .buttons = 3};
+  EXPECT_EQ(LeerMandos(host, ControlDe(Modo::DosJugadores, true)), Mandos{});
+  EXPECT_EQ(LeerMandos(host, ControlDe(Modo::UnJugador, true)), Mandos{});
 }
 
 TEST(JoystickAxis, ScalesToTheRangeBeyondTheDeadZone) {
@@ -100,8 +58,8 @@ TEST(JoystickAxis, ScalesToTheRangeBeyondTheDeadZone) {
   };
   const Case cases[] = {{0, 0},       {16383, 0},     {16384, 0},     {16385, 0},     {24576, 500},
                         {32767, 1000}, {-16384, 0},   {-16385, -0},   {-24576, -500}, {-32768, -1000}};
-  for (const Case& c : cases) EXPECT_EQ(ScaleJoystickAxis(c.raw, 1000, 50), c.want) << c.raw;
-  EXPECT_GT(ScaleJoystickAxis(16400, 1000, 50), 0);
+  for (const Case& c : cases) EXPECT_EQ(EscalarEje(c.raw, 1000, 50), c.want) << c.raw;
+  EXPECT_GT(EscalarEje(16400, 1000, 50), 0);
 }
 
 // SDL's virtual joystick stands in for a real one plugged into the machine.
@@ -155,3 +113,4 @@ TEST_F(SdlJoystickTest, PluggedInDuringPlayItIsReadAndUnpluggedItIsDropped) {
 }
 
 }  // namespace
+}  // namespace trompezula

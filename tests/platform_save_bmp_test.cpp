@@ -6,10 +6,11 @@
 #include <cstdint>
 #include <iterator>
 
-#include "dxdraw.h"
-#include "save_bmp.h"
+#include "platform/dxdraw.h"
+#include "platform/save_bmp.h"
 #include "support/temp_folder.h"
 
+namespace trompezula {
 namespace {
 
 struct Widening {
@@ -28,7 +29,7 @@ TEST(SaveSurfaceBmp, WidensEachChannelByRepeatingItsTopBits) {
   TDirectDrawSurface surface(640, 480);
   surface.Fill(0x1234);
   for (int i = 0; i < static_cast<int>(std::size(cases)); ++i)
-    surface.FillRect(TRect{i, 479, i + 1, 480}, cases[i].rgb565);  // along the bottom row
+    surface.FillRect(i, 479, i + 1, 480, cases[i].rgb565);  // along the bottom row
   ASSERT_TRUE(SaveSurfaceBmp(surface, "shot.bmp"));
 
   SDL_Surface* bmp = SDL_LoadBMP("shot.bmp");
@@ -53,3 +54,4 @@ TEST(SaveSurfaceBmp, ReportsAFileItCannotWrite) {
 }
 
 }  // namespace
+}  // namespace trompezula

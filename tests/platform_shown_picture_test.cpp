@@ -5,7 +5,9 @@
 #include <ostream>
 #include <vector>
 
-#include "shown_picture.h"
+#include "platform/shown_picture.h"
+
+namespace trompezula {
 
 void PrintTo(const PictureArea& area, std::ostream* out) {
   *out << "columns " << area.left << ".." << area.right << " of rows " << area.top << ".." << area.bottom;
@@ -75,3 +77,4 @@ TEST_F(ShownPictureTest, ReadsRowsAPitchApart) {
 }
 
 }  // namespace
+}  // namespace trompezula

@@ -5,10 +5,11 @@
 #include <cstdlib>
 #include <string>
 
-#include "mixer_device.h"
-#include "sound.h"
+#include "platform/mixer_device.h"
+#include "platform/sound.h"
 #include "support/test_host.h"
 
+namespace trompezula {
 namespace {
 
 // A second of a quiet tone, 16-bit mono, so a copy is still sounding when the next starts.
@@ -125,3 +126,4 @@ TEST_F(WaveListTest, WithoutADeviceEveryPlayIsSilent) {
 }
 
 }  // namespace
+}  // namespace trompezula

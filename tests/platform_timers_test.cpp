@@ -1,38 +1,31 @@
 // Frame timers and the attract timer on a manual clock.
 #include <gtest/gtest.h>
 
-#include "support/test_host.h"
-#include "timers.h"
+#include <string>
+#include <vector>
 
+#include "platform/form.h"
+#include "platform/timers.h"
+#include "support/test_host.h"
+
+namespace trompezula {
 namespace {
 
 using FrameTimerTest = HostTest;
 
 TEST_F(FrameTimerTest, RunsNoMoreThanSixtyFramesASecond) {
   TDXTimer timer;
-  timer.Interval = 1;
   int frames = 0;
-  timer.OnTimer = [&](std::uint32_t) { ++frames; };
+  timer.OnTimer = [&] { ++frames; };
   timer.SetEnabled(true);
   for (host.now = 0; host.now <= 1000; ++host.now) timer.Poll(host.now, true);
   EXPECT_EQ(frames, 60);
 }
 
-TEST_F(FrameTimerTest, LongerIntervalWins) {
-  TDXTimer timer;
-  timer.Interval = 100;
-  int frames = 0;
-  timer.OnTimer = [&](std::uint32_t) { ++frames; };
-  timer.SetEnabled(true);
-  for (host.now = 0; host.now <= 1000; ++host.now) timer.Poll(host.now, true);
-  EXPECT_EQ(frames, 10);
-}
-
 TEST_F(FrameTimerTest, InactiveWindowRunsNoFrameAndNothingIsCaughtUp) {
   TDXTimer timer;
-  timer.Interval = 1;
   int frames = 0;
-  timer.OnTimer = [&](std::uint32_t) { ++frames; };
+  timer.OnTimer = [&] { ++frames; };
   timer.SetEnabled(true);
   for (host.now = 0; host.now <= 5000; ++host.now) timer.Poll(host.now, false);
   EXPECT_EQ(frames, 0);
@@ -46,20 +39,31 @@ TEST_F(FrameTimerTest, InactiveWindowRunsNoFrameAndNothingIsCaughtUp) {
 
 TEST_F(FrameTimerTest, ActiveOnlyFalseRunsWhileInactive) {
   TDXTimer timer;
-  timer.Interval = 1;
   timer.ActiveOnly = false;
   int frames = 0;
-  timer.OnTimer = [&](std::uint32_t) { ++frames; };
+  timer.OnTimer = [&] { ++frames; };
   timer.SetEnabled(true);
   host.now = 17;
   EXPECT_TRUE(timer.Poll(host.now, false));
   EXPECT_EQ(frames, 1);
 }
 
+TEST_F(FrameTimerTest, ATimerThatRunsWhileInactiveKeepsItsCadenceInTheLoop) {
+  // Online play serves the network in every frame, focused or not.
+  TDXTimer timer;
+  timer.ActiveOnly = false;
+  int frames = 0;
+  timer.OnTimer = [&] { ++frames; };
+  timer.SetEnabled(true);
+  host.active = false;
+  while (host.now < 1000) Application.ProcessMessages(1000);
+  EXPECT_GE(frames, 59);
+  EXPECT_LE(frames, 60);
+}
+
 TEST_F(FrameTimerTest, DisabledTimerNeverRuns) {
   TDXTimer timer;
-  timer.Interval = 1;
-  timer.OnTimer = [](std::uint32_t) { FAIL(); };
+  timer.OnTimer = [] { FAIL(); };
   for (host.now = 0; host.now <= 100; ++host.now) EXPECT_FALSE(timer.Poll(host.now, true));
 }
 
@@ -68,13 +72,54 @@ TEST_F(FrameTimerTest, ApplicationLoopRunsOneFramePerPassAfterEvents) {
   TDXTimer second;
   int runs = 0;
   for (TDXTimer* t : {&first, &second}) {
-    t->Interval = 1;
-    t->OnTimer = [&](std::uint32_t) { ++runs; };
+    t->OnTimer = [&] { ++runs; };
     t->SetEnabled(true);
   }
   host.now = 20;
   Application.ProcessMessages();
   EXPECT_EQ(runs, 1);
+}
+
+using HoldTest = HostTest;
+
+TEST_F(HoldTest, TheWindowRepaintsAndClosesButKeysWaitAndNoTimerRuns) {
+  TForm form;
+  std::vector<std::string> seen;
+  form.OnKeyDown = [&](int key) { seen.push_back("key " + std::to_string(key)); };
+  form.OnPaint = [&] { seen.push_back("paint"); };
+  Application.SetMainForm(form);
+  TDXTimer frames;
+  frames.OnTimer = [&] { seen.push_back("frame"); };
+  frames.SetEnabled(true);
+  Application.Hold(5000, [&] { seen.push_back("end"); });
+  host.events = {{HostEvent::Kind::KeyDown, 80}, {HostEvent::Kind::Repaint}, {HostEvent::Kind::KeyDown, 27}};
+  Application.ProcessMessages(1000);
+  EXPECT_EQ(seen, std::vector<std::string>{"paint"});
+  EXPECT_TRUE(Application.Holding());
+  while (Application.Holding()) Application.ProcessMessages(1000);
+  EXPECT_EQ(host.now, 5000u);
+  EXPECT_EQ(seen, (std::vector<std::string>{"paint", "end", "key 80", "key 27"}));
+  Application.ProcessMessages();
+  EXPECT_EQ(seen.back(), "frame");
+}
+
+TEST_F(HoldTest, ACloseRequestEndsTheProgramAtOnce) {
+  TForm form;
+  bool asked = false;
+  form.OnCloseQuery = [&](bool& can_close) {
+    asked = true;
+    can_close = true;
+  };
+  Application.SetMainForm(form);
+  bool ended = false;
+  Application.Hold(5000, [&] { ended = true; });
+  host.now = 1000;
+  host.events = {{HostEvent::Kind::CloseRequest}};
+  Application.ProcessMessages(1000);
+  EXPECT_TRUE(asked);
+  EXPECT_TRUE(Application.Terminated());
+  EXPECT_FALSE(ended);
+  EXPECT_EQ(host.now, 1000u);
 }
 
 using AttractTimerTest = HostTest;
@@ -96,3 +141,4 @@ TEST_F(AttractTimerTest, TicksEveryIntervalAndRestartsWhenReenabled) {
 }
 
 }  // namespace
+}  // namespace trompezula

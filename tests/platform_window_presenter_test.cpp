@@ -8,13 +8,15 @@
 #include <functional>
 #include <memory>
 #include <random>
+#include <string>
 #include <vector>
 
-#include "menu.h"
-#include "menu_bar.h"
-#include "presentation_path.h"
-#include "window_presenter.h"
+#include "platform/menu.h"
+#include "platform/menu_bar.h"
+#include "platform/presentation_path.h"
+#include "platform/window_presenter.h"
 
+namespace trompezula {
 namespace {
 
 constexpr int kWidth = 640;
@@ -69,8 +71,8 @@ class PresenterTest : public DummyWindowTest {
   }
 
   void Present(const SDL_Rect& target) {
-    const bool laid_out = bar->NeedsLayout(&menu, true);
-    if (laid_out) bar->Layout(&menu, true);
+    const bool laid_out = bar->NeedsLayout(&menu, true, note, kFoot);
+    if (laid_out) bar->Layout(&menu, true, note, kFoot);
     presenter->Present(*picture, target, *bar, laid_out);
   }
 
@@ -107,8 +109,11 @@ class PresenterTest : public DummyWindowTest {
     }
   }
 
+  static constexpr MenuBar::Foot kFoot{0, MenuBar::kHeight + kHeight};
+
   std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)> picture;
   TMainMenu menu;
+  std::string note;
   std::unique_ptr<WindowPresenter> presenter;
   std::unique_ptr<MenuBar> bar;
 };
@@ -144,6 +149,27 @@ TEST_F(PresenterTest, AScaledPictureIsShownCentredOnBlackAndMovesWhole) {
   EXPECT_TRUE(WindowShowsPicture(moved));
 }
 
+TEST_F(PresenterTest, ANoteOverThePictureIsDrawnOnceAndLeavesNothingBehind) {
+  Open(kWidth, kHeight + MenuBar::kHeight);
+  const SDL_Rect under_the_bar{0, MenuBar::kHeight, kWidth, kHeight};
+  Paint({0, 0, kWidth, kHeight}, 0x1234);
+  const auto band_pixel = [this] {
+    const SDL_Surface* screen = SDL_GetWindowSurface(window);
+    return static_cast<const std::uint32_t*>(screen->pixels)[(kFoot.bottom - 6) * screen->pitch / 4 + 10] & 0xFFFFFF;
+  };
+  Present(under_the_bar);
+  const std::uint32_t bare = band_pixel();
+  note = "En pausa";
+  Present(under_the_bar);
+  const std::uint32_t band = band_pixel();
+  EXPECT_NE(band, bare) << "the note's band is drawn over the picture";
+  for (int frame = 0; frame < 3; ++frame) Present(under_the_bar);
+  EXPECT_EQ(band_pixel(), band) << "drawn again over the picture, not over itself";
+  note.clear();
+  Present(under_the_bar);
+  EXPECT_TRUE(WindowShowsPicture(under_the_bar));
+}
+
 class MenuBarTest : public PresenterTest {
  protected:
   MenuBarTest() {
@@ -153,7 +179,7 @@ class MenuBarTest : public PresenterTest {
     game.Add(start);
     menu.Add(game);
     Open(kWidth, kHeight + MenuBar::kHeight);
-    bar->Layout(&menu, true);
+    bar->Layout(&menu, true, note, kFoot);
   }
 
   void Send(Uint32 type) {
@@ -167,10 +193,10 @@ class MenuBarTest : public PresenterTest {
 };
 
 TEST_F(MenuBarTest, IsLaidOutAgainOnlyWhenItsLookOrThePointerMayHaveChangedIt) {
-  EXPECT_FALSE(bar->NeedsLayout(&menu, true)) << "nothing changed since the layout";
-  EXPECT_TRUE(bar->NeedsLayout(&menu, false)) << "hidden";
+  EXPECT_FALSE(bar->NeedsLayout(&menu, true, note, kFoot)) << "nothing changed since the layout";
+  EXPECT_TRUE(bar->NeedsLayout(&menu, false, note, kFoot)) << "hidden";
   Send(SDL_KEYDOWN);
-  EXPECT_FALSE(bar->NeedsLayout(&menu, true)) << "keys do not reach the bar";
+  EXPECT_FALSE(bar->NeedsLayout(&menu, true, note, kFoot)) << "keys do not reach the bar";
 
   struct Change {
     const char* what;
@@ -184,12 +210,13 @@ TEST_F(MenuBarTest, IsLaidOutAgainOnlyWhenItsLookOrThePointerMayHaveChangedIt) {
       {"the pointer", [&] { Send(SDL_MOUSEMOTION); }},
       {"a click", [&] { Send(SDL_MOUSEBUTTONDOWN); }},
       {"the window", [&] { Send(SDL_WINDOWEVENT); }},
+      {"a note", [&] { note = "Esperando al otro jugador"; }},
   };
   for (const Change& change : changes) {
     change.make();
-    EXPECT_TRUE(bar->NeedsLayout(&menu, true)) << change.what;
-    bar->Layout(&menu, true);
-    EXPECT_FALSE(bar->NeedsLayout(&menu, true)) << "laid out after " << change.what;
+    EXPECT_TRUE(bar->NeedsLayout(&menu, true, note, kFoot)) << change.what;
+    bar->Layout(&menu, true, note, kFoot);
+    EXPECT_FALSE(bar->NeedsLayout(&menu, true, note, kFoot)) << "laid out after " << change.what;
   }
 }
 
@@ -209,3 +236,4 @@ TEST_F(MenuBarTest, IsDrawnInTheWindowsTopRowsOnlyWhenLaidOut) {
 }
 
 }  // namespace
+}  // namespace trompezula

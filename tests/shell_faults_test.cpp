@@ -9,18 +9,14 @@
 #include <limits>
 #include <string>
 
-#include "clases.h"
-#include "marcador.h"
-#include "modos.h"
-#include "opciones.h"
-#include "random.h"
-#include "sdl_joystick.h"
+#include "platform/sdl_joystick.h"
 #include "support/game.h"
 
+namespace trompezula {
 namespace {
 
-constexpr int VK_F2 = 113, VK_F3 = 114, VK_F5 = 116, VK_F6 = 117;
-constexpr int VK_D = 68, VK_NUMPAD4 = 100;
+using namespace vk;
+
 constexpr std::int32_t kMin = std::numeric_limits<std::int32_t>::min();
 constexpr std::int32_t kMax = std::numeric_limits<std::int32_t>::max();
 
@@ -29,12 +25,13 @@ class FaultTest : public GameTest {
   FaultTest() = default;
   explicit FaultTest(std::string_view options) : GameTest(options) {}
 
-  // Runs the message loop, as the program does, until the mode of `flag` ends; the pictures it
-  // presented meanwhile, one a frame and the title at the end.
-  int PlayToTheEnd(const bool& flag) {
+  // Runs the message loop, as the program does, until the mode under way has ended and its
+  // result has gone; the pictures it presented meanwhile, one a frame and the title at the end.
+  int PlayToTheEnd() {
     const int before = host.presents;
-    for (int pass = 0; flag && pass < 100000; ++pass) Application.ProcessMessages(kForever);
-    EXPECT_FALSE(flag) << "the mode did not end";
+    const auto under_way = [this] { return EnJuego(form->partido) || Application.Holding(); };
+    for (int pass = 0; under_way() && pass < 100000; ++pass) Application.ProcessMessages(kForever);
+    EXPECT_FALSE(under_way()) << "the mode did not end";
     return host.presents - before;
   }
   // Runs the message loop for `ms` milliseconds of the host's clock.
@@ -65,20 +62,20 @@ class OutOfRangeOptionsTest : public FaultTest, public ::testing::WithParamInter
 
 TEST_P(OutOfRangeOptionsTest, AWholeMatchAndADemoPlayWithTheValuesAsRead) {
   const OutOfRange& row = GetParam();
-  Press(VK_F2);
-  EXPECT_EQ(jugador->velocidad, row.speed);
-  EXPECT_EQ(enemigo->velocidad, row.speed);
-  EXPECT_EQ(enemigo->fuerza, row.difficulty);
-  EXPECT_LE(PlayToTheEnd(modo_un_jugador), 9004 + 2);  // decided at three minutes at the latest
+  Press(kF2);
+  EXPECT_EQ(form->partido.jugador.velocidad, row.speed);
+  EXPECT_EQ(form->partido.enemigo.velocidad, row.speed);
+  EXPECT_EQ(form->partido.enemigo.fuerza, row.difficulty);
+  EXPECT_LE(PlayToTheEnd(), 9004 + 2);  // decided at three minutes at the latest
   EXPECT_TRUE(ShowsTitle());
   EXPECT_TRUE(form->Timer1.Enabled());
 
-  Press(VK_F6);
-  EXPECT_EQ(jugador->velocidad, row.speed);
-  EXPECT_EQ(PlayToTheEnd(modo_demo), 3002 + 1);  // the demo's minute, whatever the boxers did
+  Press(kF6);
+  EXPECT_EQ(form->partido.jugador.velocidad, row.speed);
+  EXPECT_EQ(PlayToTheEnd(), 3002 + 1);  // the demo's minute, whatever the boxers did
   EXPECT_TRUE(ShowsTitle());
 
-  Press(VK_ESCAPE);
+  Press(kEscape);
   EXPECT_TRUE(Application.Terminated());
   EXPECT_EQ(folder.Read("OPC"), OptionsFile(row));
   EXPECT_TRUE(host.messages.empty());
@@ -100,11 +97,11 @@ TEST_F(FaultTest, WithoutASoundDeviceAWholeMatchPlaysTheSameInSilence) {
     bool operator==(const Outcome&) const = default;
   };
   const auto play = [this] {
-    dificultad = 3;  // a computer that lands punches on a player who stands still
-    RandSeed = 7;
-    Press(VK_F2);
-    const int pictures = PlayToTheEnd(modo_un_jugador);
-    return Outcome{pictures, jugador->salud, enemigo->salud};
+    form->opciones.dificultad = 3;  // a computer that lands punches on a player who stands still
+    form->partido.azar.semilla = 7;
+    Press(kF2);
+    const int pictures = PlayToTheEnd();
+    return Outcome{pictures, form->partido.jugador.salud, form->partido.enemigo.salud};
   };
   host.keep_presented = false;
   const Outcome sounding = play();
@@ -131,9 +128,9 @@ TEST_F(FaultTest, AJoystickPulledOutMidMatchLeavesTheRightBoxerToTheKeys) {
       SDL_JoystickUpdate();
       while (SDL_PollEvent(&event)) joystick.HandleEvent(event);
       host.joystick = joystick.Read();
-      form->dos_jugTimer();
+      form->DXTimer1Timer();
     };
-    Press(VK_F3);
+    Press(kF3);
     frame();
     EXPECT_FALSE(host.joystick.attached);  // none plugged in: the keys alone play
 
@@ -144,46 +141,46 @@ TEST_F(FaultTest, AJoystickPulledOutMidMatchLeavesTheRightBoxerToTheKeys) {
     ASSERT_NE(handle, nullptr) << SDL_GetError();
     SDL_JoystickSetVirtualAxis(handle, 0, -32768);  // stick hard left
     SDL_JoystickSetVirtualButton(handle, 0, SDL_PRESSED);  // upper glove
-    const double plugged = enemigo->X;
+    const double plugged = form->partido.enemigo.X;
     for (int i = 0; i < 10; ++i) frame();
-    EXPECT_LT(enemigo->X, plugged);
-    EXPECT_TRUE(enemigo->golpe_arriba);
+    EXPECT_LT(form->partido.enemigo.X, plugged);
+    EXPECT_TRUE(form->partido.enemigo.golpe_arriba);
 
     // Pulled out with the stick still over and the button still down.
     SDL_JoystickClose(handle);
     ASSERT_EQ(SDL_JoystickDetachVirtual(index), 0) << SDL_GetError();
     for (int i = 0; i < 40; ++i) frame();  // the punch under way runs out
-    const double stopped = enemigo->X;
+    const double stopped = form->partido.enemigo.X;
     for (int i = 0; i < 60; ++i) frame();
     EXPECT_FALSE(host.joystick.attached);
-    EXPECT_EQ(enemigo->X, stopped);
-    EXPECT_FALSE(enemigo->golpe_arriba || enemigo->golpe_abajo);
-    EXPECT_TRUE(modo_dos_jugadores);
+    EXPECT_EQ(form->partido.enemigo.X, stopped);
+    EXPECT_FALSE(form->partido.enemigo.golpe_arriba || form->partido.enemigo.golpe_abajo);
+    EXPECT_TRUE(EnJuego(form->partido));
 
-    host.keys.set(VK_NUMPAD4);  // the right player's keys still answer
+    host.keys.set(kNumpad4);  // the right player's keys still answer
     frame();
-    EXPECT_EQ(enemigo->X, stopped - 1);
+    EXPECT_EQ(form->partido.enemigo.X, stopped - 1);
   }
   SDL_QuitSubSystem(SDL_INIT_JOYSTICK);
 }
 
 TEST_F(FaultTest, AWindowThatLosesActivationMidMatchStopsAndResumesWithoutCatchingUp) {
-  Press(VK_F3);
-  host.keys.set(VK_D);  // the left player walks right throughout
+  Press(kF3);
+  host.keys.set('D');  // the left player walks right throughout
   RunFor(1000);
-  const std::int32_t clock = tiempo;
-  const double x = jugador->X;
+  const std::int32_t clock = form->partido.tiempo;
+  const double x = form->partido.jugador.X;
   EXPECT_GT(clock, 0);
 
   host.active = false;  // ten seconds in another program
   RunFor(10000);
-  EXPECT_EQ(tiempo, clock);
-  EXPECT_EQ(jugador->X, x);
+  EXPECT_EQ(form->partido.tiempo, clock);
+  EXPECT_EQ(form->partido.jugador.X, x);
 
   host.active = true;
   RunFor(1000);
-  EXPECT_NEAR((tiempo - clock) / 2, 60, 1);  // a second's frames, not eleven seconds'
-  EXPECT_GT(jugador->X, x);
+  EXPECT_NEAR((form->partido.tiempo - clock) / 2, 60, 1);  // a second's frames, not eleven seconds'
+  EXPECT_GT(form->partido.jugador.X, x);
 }
 
 // "OPC" asks for full screen, and the desktop refuses it at start-up and again at F5.
@@ -203,25 +200,25 @@ TEST_F(RefusedFullScreenTest, StartUpCompletesAndTheWindowStaysUsableThroughAMat
   Restart();
   const std::string said = testing::internal::GetCapturedStderr();
   EXPECT_EQ(std::count(said.begin(), said.end(), '\n'), 1) << said;
-  ASSERT_NE(jugador, nullptr);
   EXPECT_TRUE(Usable());
   EXPECT_TRUE(ShowsTitle());
 
-  Press(VK_F2);
+  Press(kF2);
   RunFor(500);
   testing::internal::CaptureStderr();
-  Press(VK_F5);
+  Press(kF5);
   testing::internal::GetCapturedStderr();
   host.events.push_back({HostEvent::Kind::MouseMove});
-  const std::int32_t clock = tiempo;
+  const std::int32_t clock = form->partido.tiempo;
   RunFor(500);
   EXPECT_TRUE(Usable());
-  EXPECT_TRUE(modo_un_jugador);
-  EXPECT_GT(tiempo, clock);  // the match went on
+  EXPECT_TRUE(EnJuego(form->partido));
+  EXPECT_GT(form->partido.tiempo, clock);  // the match went on
 
-  Press(VK_ESCAPE);
+  Press(kEscape);
   EXPECT_TRUE(Application.Terminated());
   EXPECT_EQ(folder.Read("OPC"), "1\r\n1\r\n0\r\n1\r\n");  // the window it played in
 }
 
 }  // namespace
+}  // namespace trompezula

@@ -4,14 +4,12 @@
 #include <string>
 #include <vector>
 
-#include "clases.h"
-#include "marcador.h"
-#include "modos.h"
 #include "support/game.h"
 
+namespace trompezula {
 namespace {
 
-constexpr int VK_F2 = 113, VK_F5 = 116;
+using namespace vk;
 
 struct Caption {
   TMenuItem TForm1::*item;
@@ -89,27 +87,27 @@ TEST_F(LanguageTest, EachLanguageSetsItsCaptionsAndItsCheckMark) {
 }
 
 TEST_F(LanguageTest, ChangingTheLanguageDuringAMatchLeavesTheMatchRunning) {
-  Press(VK_F2);
+  Press(kF2);
   RunFrames(10);
-  const std::int32_t clock = tiempo;
-  const double x = jugador->X;
+  const std::int32_t clock = form->partido.tiempo;
+  const double x = form->partido.jugador.X;
   Choose(form->English1);
   EXPECT_EQ(form->Empezar1.Caption, "Start");
-  EXPECT_TRUE(modo_un_jugador && form->DXTimer1.Enabled());
-  EXPECT_EQ(tiempo, clock);
-  EXPECT_EQ(jugador->X, x);
+  EXPECT_TRUE(EnJuego(form->partido) && form->DXTimer1.Enabled());
+  EXPECT_EQ(form->partido.tiempo, clock);
+  EXPECT_EQ(form->partido.jugador.X, x);
   RunFrames(5);
-  EXPECT_EQ(tiempo, clock + 10);
+  EXPECT_EQ(form->partido.tiempo, clock + 10);
 }
 
 TEST_F(LanguageTest, TheChosenLanguageIsWrittenAtCloseAndShownAtTheNextStart) {
   Choose(form->English1);
-  Press(VK_ESCAPE);
+  Press(kEscape);
   EXPECT_EQ(folder.Read("OPC"), "1\r\n1\r\n0\r\n0\r\n");
   Restart();
   EXPECT_EQ(WrongCaptions(&Caption::english), "");
   Choose(form->Espaol1);
-  Press(VK_ESCAPE);
+  Press(kEscape);
   EXPECT_EQ(folder.Read("OPC"), "1\r\n1\r\n0\r\n1\r\n");
 }
 
@@ -123,18 +121,19 @@ TEST_F(OtherLanguageValueTest, KeepsTheDesignedMenuWithSpanishCheckedAndSavesSpa
   EXPECT_EQ(form->Salir1.Caption, "Salir (ESC)");
   EXPECT_EQ(form->Multiplayer1.Caption, "2 Jugadores Red (!!!)");
   EXPECT_TRUE(form->Espaol1.Checked && !form->English1.Checked);
-  Press(VK_ESCAPE);
+  Press(kEscape);
   EXPECT_EQ(folder.Read("OPC"), "1\r\n1\r\n0\r\n1\r\n");
 }
 
 TEST_F(LanguageTest, F1AsksTheDesktopToOpenTheHelpInAWindowAndInFullScreen) {
-  Press(VK_F1);
+  Press(kF1);
   EXPECT_EQ(host.opened_documents, std::vector<std::string>{"ayuda.htm"});
-  Press(VK_F5);
+  Press(kF5);
   ASSERT_FALSE(form->Calumbreta1.Visible);
-  Press(VK_F1);
+  Press(kF1);
   EXPECT_EQ(host.opened_documents, (std::vector<std::string>{"ayuda.htm", "ayuda.htm"}));
   EXPECT_TRUE(host.full_screen);
 }
 
 }  // namespace
+}  // namespace trompezula

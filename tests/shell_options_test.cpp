@@ -2,6 +2,11 @@
 // at start-up, in the speed and difficulty menus and at close.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <optional>
+#include <utility>
+#include <vector>
+
 #include <algorithm>
 #include <csignal>
 #include <cstdint>
@@ -11,22 +16,22 @@
 #include <string_view>
 #include <vector>
 
-#include "clases.h"
-#include "opciones.h"
-#include "opciones_texto.h"
-#include "reemplazar_archivo.h"
+#include "shell/opciones_texto.h"
+#include "shell/reemplazar_archivo.h"
 #include "support/game.h"
 
 #if __has_include(<sys/resource.h>)
 #include <sys/resource.h>
 #endif
 
+namespace trompezula {
 namespace {
+
+using namespace vk;
 
 using namespace std::string_view_literals;
 namespace fs = std::filesystem;
 
-constexpr int VK_F2 = 113, VK_F5 = 116;
 constexpr std::int32_t kMin = std::numeric_limits<std::int32_t>::min();
 constexpr std::int32_t kMax = std::numeric_limits<std::int32_t>::max();
 
@@ -155,7 +160,7 @@ class OptionsTest : public GameTest {
   // Closes the window as Esc does; what the game printed on stderr meanwhile.
   std::string CloseWithEscape() {
     testing::internal::CaptureStderr();
-    Press(VK_ESCAPE);
+    Press(kEscape);
     return testing::internal::GetCapturedStderr();
   }
 };
@@ -169,14 +174,61 @@ TEST_F(OptionsTest, FirstRunWritesTheFileAtOnceAndStartsSlowEasyWindowedInSpanis
   EXPECT_EQ(form->PausaP1.Caption, "Pausa");
 }
 
+// The locale variables set for one test, and put back after it.
+class Locale {
+ public:
+  Locale(const char* lc_all, const char* lc_messages, const char* lang) {
+    Set("LC_ALL", lc_all);
+    Set("LC_MESSAGES", lc_messages);
+    Set("LANG", lang);
+  }
+  ~Locale() {
+    for (const auto& [name, value] : saved_) Set(name.c_str(), value ? value->c_str() : nullptr);
+  }
+
+ private:
+  void Set(const char* name, const char* value) {
+    if (saved_.size() < 3) {
+      const char* old = std::getenv(name);
+      saved_.emplace_back(name, old ? std::optional<std::string>(old) : std::nullopt);
+    }
+    if (value)
+      setenv(name, value, 1);
+    else
+      unsetenv(name);
+  }
+  std::vector<std::pair<std::string, std::optional<std::string>>> saved_;
+};
+
+TEST_F(OptionsTest, AFirstRunSpeaksTheLocalesLanguageAndSavedOptionsWin) {
+  struct Case {
+    const char *lc_all, *lc_messages, *lang;
+    bool english;
+  } cases[] = {{nullptr, nullptr, "en_GB.UTF-8", true},   {nullptr, nullptr, "es_ES.UTF-8", false},
+               {nullptr, nullptr, nullptr, false},         {"", "", "en_US", true},
+               {"C", nullptr, "en_US", false},             {nullptr, "en_AU", "es_ES", true},
+               {"de_DE", "en_AU", "en_US", false}};
+  for (const Case& c : cases) {
+    const Locale locale(c.lc_all, c.lc_messages, c.lang);
+    std::filesystem::remove("OPC");
+    Restart();
+    EXPECT_EQ(form->English1.Checked, c.english) << (c.lang ? c.lang : "-");
+    EXPECT_EQ(folder.Read("OPC"), c.english ? "1\r\n1\r\n0\r\n0\r\n" : "1\r\n1\r\n0\r\n1\r\n");
+  }
+  const Locale english(nullptr, nullptr, "en_US.UTF-8");
+  folder.Write("OPC", "1\r\n1\r\n0\r\n1\r\n");
+  Restart();
+  EXPECT_TRUE(form->Espaol1.Checked);  // the stored Spanish, under an English desktop
+}
+
 class StoredOptionsTest : public OptionsTest {
  protected:
   StoredOptionsTest() : OptionsTest("2\r\n3\r\n1\r\n0\r\n") {}
 };
 
 TEST_F(StoredOptionsTest, StartInFullScreenInEnglishAndAreWrittenBackUnchanged) {
-  EXPECT_EQ(velocidad, 2);
-  EXPECT_EQ(dificultad, 3);
+  EXPECT_EQ(form->opciones.velocidad, 2);
+  EXPECT_EQ(form->opciones.dificultad, 3);
   EXPECT_EQ(Marks(), "010 001");
   EXPECT_TRUE(host.full_screen);
   EXPECT_TRUE(form->PantallaCompleta1.Checked);
@@ -196,8 +248,8 @@ class OnlyASpeedTest : public OptionsTest {
 };
 
 TEST_F(OnlyASpeedTest, MissingValuesAreZeroWindowedAndEnglish) {
-  EXPECT_EQ(velocidad, 3);
-  EXPECT_EQ(dificultad, 0);
+  EXPECT_EQ(form->opciones.velocidad, 3);
+  EXPECT_EQ(form->opciones.dificultad, 0);
   EXPECT_EQ(Marks(), "001 000");
   EXPECT_FALSE(host.full_screen);
   EXPECT_TRUE(form->English1.Checked);
@@ -215,9 +267,9 @@ TEST_F(OutOfRangeTest, AreUsedUnmarkedAndWrittenBackAsTheMenuStands) {
   EXPECT_FALSE(host.full_screen);  // only 1 means full screen
   EXPECT_TRUE(form->Espaol1.Checked && !form->English1.Checked);
   EXPECT_EQ(form->PausaP1.Caption, "Pausa (P)");  // neither language handler ran
-  Press(VK_F2);
-  EXPECT_EQ(jugador->velocidad, 7);
-  EXPECT_EQ(enemigo->fuerza, -4);
+  Press(kF2);
+  EXPECT_EQ(form->partido.jugador.velocidad, 7);
+  EXPECT_EQ(form->partido.enemigo.fuerza, -4);
   CloseWithEscape();
   EXPECT_EQ(folder.Read("OPC"), "7\r\n-4\r\n0\r\n1\r\n");
 }
@@ -236,27 +288,27 @@ TEST_F(OptionsTest, SpeedAndDifficultyItemsSetTheirValueAndMarkOnlyThemselves) {
   for (const Row& row : rows) {
     host.events.push_back({HostEvent::Kind::MenuClick, 0, &(form.get()->*row.item)});
     Application.ProcessMessages();
-    EXPECT_EQ(velocidad, row.velocidad) << (form.get()->*row.item).Name;
-    EXPECT_EQ(dificultad, row.dificultad) << (form.get()->*row.item).Name;
+    EXPECT_EQ(form->opciones.velocidad, row.velocidad) << (form.get()->*row.item).Name;
+    EXPECT_EQ(form->opciones.dificultad, row.dificultad) << (form.get()->*row.item).Name;
     EXPECT_EQ(Marks(), row.marks) << (form.get()->*row.item).Name;
   }
 }
 
 TEST_F(OptionsTest, ARunningMatchKeepsItsSpeedAndStrengthUntilTheNextStart) {
-  Press(VK_F2);
+  Press(kF2);
   form->Rpida1.Click();
   form->Difcil1.Click();
-  EXPECT_EQ(jugador->velocidad, 1);
-  EXPECT_EQ(enemigo->fuerza, 1);
-  Press(VK_F2);
-  EXPECT_EQ(jugador->velocidad, 3);
-  EXPECT_EQ(enemigo->fuerza, 3);
+  EXPECT_EQ(form->partido.jugador.velocidad, 1);
+  EXPECT_EQ(form->partido.enemigo.fuerza, 1);
+  Press(kF2);
+  EXPECT_EQ(form->partido.jugador.velocidad, 3);
+  EXPECT_EQ(form->partido.enemigo.fuerza, 3);
 }
 
 TEST_F(OptionsTest, ChoicesAndFullScreenAreWrittenAtCloseAndTakenAtTheNextStart) {
   form->Rpida1.Click();
   form->Meda1.Click();
-  Press(VK_F5);
+  Press(kF5);
   EXPECT_EQ(CloseWithEscape(), "");
   EXPECT_EQ(folder.Read("OPC"), "3\r\n2\r\n1\r\n1\r\n");
   Restart();
@@ -268,17 +320,16 @@ TEST_F(OptionsTest, ChoicesAndFullScreenAreWrittenAtCloseAndTakenAtTheNextStart)
 // "OPC" is a folder, or the working folder is gone.
 TEST_F(OptionsTest, OptionsFileThatIsAFolderGivesFirstRunValuesAndTheWindowStillCloses) {
   form->Rpida1.Click();
-  Press(VK_F5);
+  Press(kF5);
   fs::remove("OPC");
   fs::create_directory("OPC");
   testing::internal::CaptureStderr();
   Restart();
   const std::string started = testing::internal::GetCapturedStderr();
   EXPECT_EQ(std::count(started.begin(), started.end(), '\n'), 1) << started;
-  EXPECT_EQ(velocidad, 1);
+  EXPECT_EQ(form->opciones.velocidad, 1);
   EXPECT_FALSE(host.full_screen);
   EXPECT_EQ(Marks(), "100 100");
-  ASSERT_NE(jugador, nullptr);  // the start-up went on to make the boxers
   const std::string closed = CloseWithEscape();
   EXPECT_EQ(std::count(closed.begin(), closed.end(), '\n'), 1) << closed;
   EXPECT_NE(closed.find("OPC"), std::string::npos) << closed;
@@ -302,3 +353,4 @@ TEST_F(OptionsTest, AWorkingFolderThatIsGoneStillStartsAndCloses) {
 }
 
 }  // namespace
+}  // namespace trompezula

@@ -4,17 +4,24 @@
 
 #include <memory>
 
-#include "random.h"
 #include "support/game.h"
 #include "support/pictures.h"
 
+namespace trompezula {
 namespace {
 
-constexpr int VK_F5 = 116;
-constexpr int VK_F7 = 118;
+using namespace vk;
 
 class WindowTest : public GameTest {
  protected:
+  // A two-player match one frame from its end: the right boxer is down.
+  void EndAMatch() {
+    Press(kF3);
+    form->partido.enemigo.salud = 0;
+    host.now += 17;
+    Application.ProcessMessages();
+    ASSERT_TRUE(Application.Holding());
+  }
 
   // Whether the last picture presented is the title screen.
   bool ShowsTitle() const {
@@ -40,25 +47,52 @@ TEST_F(WindowTest, StartsWindowedWithTheTitleScreen) {
   EXPECT_TRUE(form->Espaol1.Checked);
   EXPECT_FALSE(form->PantallaCompleta1.Checked);
   EXPECT_TRUE(form->Timer1.Enabled());
-  EXPECT_FALSE(form->DXTimer1.Enabled() || form->dos_jug.Enabled() || form->demo_timer.Enabled());
+  EXPECT_FALSE(form->DXTimer1.Enabled());
+}
+
+TEST_F(WindowTest, ClosingDuringTheResultEndsAtOnceAndSavesTheOptions) {
+  EndAMatch();
+  form->Rpida1.Click();  // speed 3, saved at close
+  const std::uint64_t ended = host.now;
+  host.events.push_back({HostEvent::Kind::Repaint});
+  host.events.push_back({HostEvent::Kind::CloseRequest});
+  Application.ProcessMessages(1000);
+  EXPECT_TRUE(Application.Terminated());
+  EXPECT_EQ(host.now, ended);
+  EXPECT_EQ(folder.Read("OPC"), "3\r\n1\r\n0\r\n1\r\n");
+}
+
+TEST_F(WindowTest, KeysDuringTheResultActOnceItHasGone) {
+  EndAMatch();
+  const int presents = host.presents;
+  host.events.push_back({HostEvent::Kind::Repaint});
+  host.events.push_back({HostEvent::Kind::KeyDown, kF2});
+  Application.ProcessMessages(1000);
+  EXPECT_EQ(host.presents, presents + 1);  // repainted, nothing else
+  EXPECT_FALSE(EnJuego(form->partido));
+  Settle();
+  EXPECT_EQ(form->partido.modo, Modo::UnJugador);
+  EXPECT_TRUE(EnJuego(form->partido));
+  EXPECT_TRUE(form->DXTimer1.Enabled());
+  EXPECT_FALSE(form->Timer1.Enabled());
 }
 
 TEST_F(WindowTest, SeedsTheGeneratorFromTheTimeOfDay) {
   host.time_of_day_ms = 12345678;
   TForm1 another;
-  EXPECT_EQ(RandSeed, 12345678u);
+  EXPECT_EQ(another.partido.azar.semilla, 12345678u);
 }
 
 TEST_F(WindowTest, F5SwitchesToFullScreenAndBack) {
-  Press(VK_F5);
+  Press(kF5);
   EXPECT_TRUE(form->PantallaCompleta1.Checked);
   EXPECT_TRUE(host.full_screen);
   EXPECT_FALSE(host.bordered);
   EXPECT_FALSE(form->Juego1.Visible || form->Opciones1.Visible || form->Calumbreta1.Visible);
   EXPECT_TRUE(ShowsTitle());
-  Press(VK_F7);  // shortcut keys still act with the menus hidden
+  Press(kF7);  // shortcut keys still act with the menus hidden
   EXPECT_TRUE(ShowsAbout());
-  Press(VK_F5);
+  Press(kF5);
   EXPECT_FALSE(form->PantallaCompleta1.Checked);
   EXPECT_FALSE(host.full_screen);
   EXPECT_TRUE(host.bordered);
@@ -69,7 +103,7 @@ TEST_F(WindowTest, F5SwitchesToFullScreenAndBack) {
 TEST_F(WindowTest, F5DuringARunningLoopDrawsNoTitle) {
   form->DXTimer1.SetEnabled(true);
   form->DXTimer1.OnTimer = nullptr;
-  Press(VK_F5);
+  Press(kF5);
   EXPECT_TRUE(host.full_screen);
   EXPECT_FALSE(ShowsTitle());
 }
@@ -77,34 +111,34 @@ TEST_F(WindowTest, F5DuringARunningLoopDrawsNoTitle) {
 TEST_F(WindowTest, RefusedFullScreenLeavesAUsableWindow) {
   host.full_screen_allowed = false;
   testing::internal::CaptureStderr();
-  Press(VK_F5);
+  Press(kF5);
   const std::string said = testing::internal::GetCapturedStderr();
   EXPECT_FALSE(host.full_screen);
   EXPECT_TRUE(form->DXDraw1.Initialized());
   EXPECT_TRUE(ShowsTitle());
   EXPECT_EQ(std::count(said.begin(), said.end(), '\n'), 1);
-  Press(VK_F7);
+  Press(kF7);
   EXPECT_TRUE(ShowsAbout());
 }
 
 TEST_F(WindowTest, AboutScreenStopsTheLoopsAndRestartsTheAttractCount) {
-  form->demo_timer.SetEnabled(true);
+  form->DXTimer1.SetEnabled(true);
   host.now = 20000;
-  Press(VK_F7);
+  Press(kF7);
   EXPECT_TRUE(ShowsAbout());
-  EXPECT_FALSE(form->demo_timer.Enabled());
+  EXPECT_FALSE(form->DXTimer1.Enabled());
   EXPECT_TRUE(form->Timer1.Enabled());
   EXPECT_EQ(form->Timer1.MillisecondsToDue(host.now), 30000u);
 }
 
 TEST_F(WindowTest, CursorHidesOnlyOnceMovedOverTheFullScreenPicture) {
   EXPECT_TRUE(host.cursor_visible);
-  Press(VK_F5);
+  Press(kF5);
   EXPECT_TRUE(host.cursor_visible);
   host.events.push_back({HostEvent::Kind::MouseMove});
   Application.ProcessMessages();
   EXPECT_FALSE(host.cursor_visible);
-  Press(VK_F5);
+  Press(kF5);
   EXPECT_FALSE(host.cursor_visible);
   host.events.push_back({HostEvent::Kind::MouseMove});
   host.events.push_back({HostEvent::Kind::MouseMove});
@@ -122,8 +156,8 @@ TEST_F(WindowTest, RepaintPresentsTheBackSurfaceAgain) {
 }
 
 TEST_F(WindowTest, EscapeInFullScreenReturnsToAWindowAndCloses) {
-  Press(VK_F5);
-  Press(VK_ESCAPE);
+  Press(kF5);
+  Press(kEscape);
   EXPECT_TRUE(Application.Terminated());
   EXPECT_FALSE(host.full_screen);
   EXPECT_TRUE(form->PantallaCompleta1.Checked);  // the check mark is what the options keep
@@ -180,3 +214,4 @@ TEST_F(DesignedMenuTest, MenuTreeHasItsDesignedCaptionsAndShortcuts) {
 }
 
 }  // namespace
+}  // namespace trompezula

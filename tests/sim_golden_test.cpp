@@ -11,6 +11,7 @@
 
 #include "support/sim.h"
 
+namespace trompezula {
 namespace {
 
 const std::string kCarpeta = TROMPEZULA_GOLDEN_DIR;
@@ -65,3 +66,4 @@ INSTANTIATE_TEST_SUITE_P(, GoldenMatch,
                          [](const ::testing::TestParamInfo<const char*>& caso) { return std::string(caso.param); });
 
 }  // namespace
+}  // namespace trompezula

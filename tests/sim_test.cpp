@@ -10,12 +10,12 @@
 #include <string>
 #include <vector>
 
-#include "argumentos.h"
-#include "clases.h"
-#include "guion.h"
-#include "sprite_engine.h"
-#include "traza.h"
+#include "sim/argumentos.h"
+#include "match/partido.h"
+#include "sim/guion.h"
+#include "sim/traza.h"
 
+namespace trompezula {
 namespace {
 
 namespace fs = std::filesystem;
@@ -34,8 +34,8 @@ TEST(SimArguments, ModeAloneTakesTheDefaults) {
   EXPECT_EQ(a.modo, Modo::DosJugadores);
   EXPECT_FALSE(a.frames.has_value());
   EXPECT_EQ(a.semilla, 1u);
-  EXPECT_EQ(a.velocidad, 1);
-  EXPECT_EQ(a.dificultad, 1);
+  EXPECT_EQ(a.opciones.velocidad, 1);
+  EXPECT_EQ(a.opciones.dificultad, 1);
   EXPECT_TRUE(a.guion.empty());
   EXPECT_TRUE(a.traza.empty());
   EXPECT_TRUE(a.fotos.empty());
@@ -49,8 +49,8 @@ TEST(SimArguments, EveryOptionAtTheEndsOfItsRange) {
               "--input", "in.txt", "--trace", "-", "--shot", "7:a.bmp", "--shot", "7:dir/b:c.bmp"});
   EXPECT_EQ(a.frames, 0u);
   EXPECT_EQ(a.semilla, 4294967295u);
-  EXPECT_EQ(a.velocidad, -2147483647 - 1);
-  EXPECT_EQ(a.dificultad, 2147483647);
+  EXPECT_EQ(a.opciones.velocidad, -2147483647 - 1);
+  EXPECT_EQ(a.opciones.dificultad, 2147483647);
   EXPECT_EQ(a.guion, "in.txt");
   EXPECT_EQ(a.traza, "-");
   ASSERT_EQ(a.fotos.size(), 2u);
@@ -189,9 +189,11 @@ TEST(SimTrace, HeaderNamesEveryColumnInOrder) {
 }
 
 TEST(SimTrace, RowWritesEveryFieldInItsOwnForm) {
-  TSpriteEngine engine;
-  TBoxeador& j = TBoxeador::Create(engine, TRect{72, 30, 575, 355});
-  TBoxeador& e = TBoxeador::Create(engine, TRect{72, 30, 575, 355});
+  Partido partido;
+  partido.tiempo = 6000;
+  partido.minutos = 3;
+  TBoxeador& j = partido.jugador;
+  TBoxeador& e = partido.enemigo;
   j.X = 135;
   j.Y = -7;
   j.orientacion = 'D';
@@ -216,13 +218,12 @@ TEST(SimTrace, RowWritesEveryFieldInItsOwnForm) {
   e.acierto = true;
   e.recibe_arriba = true;
 
-  const std::vector<std::string> sonidos = {"golpe", "golpe", "timbre"};
-  EXPECT_EQ(FilaDeTraza(9004, 6000, 3, j, e, sonidos),
+  EXPECT_EQ(FilaDeTraza(9004, partido, {.golpes = 2, .timbre = true}),
             "9004,6000,3,"
             "135,-7,D,10,5,0.30000000000000004,0.18,1,0,0,0,1,4,-1,3,12,5,19,7,1,0,"
             "1e+21,0,I,0,0,0,0,0,1,1,1,0,0,0,0,0,0,0,0,0,0,"
             "golpe+golpe+timbre");
-  EXPECT_EQ(Campos(FilaDeTraza(1, 2, 0, j, e, {})).back(), "");
+  EXPECT_EQ(Campos(FilaDeTraza(1, partido, {})).back(), "");
 }
 
 TEST_F(SimuladorTest, OneRowAFrameAfterTheHeaderAndTheStartBellInNone) {
@@ -316,3 +317,4 @@ TEST_F(SimuladorTest, ShotsShowTheBackSurfaceAfterTheirFrame) {
 }
 
 }  // namespace
+}  // namespace trompezula

@@ -42,9 +42,6 @@ FULL_SCALE = 32767
 CLICK_LIMIT = FULL_SCALE // 100      # first and last sample within 1% of silence
 QUIETEST_PEAK = FULL_SCALE // 4      # -12 dBFS: quieter than this is a broken sound
 
-KEY_LISTS = {'entrada': {0: 38, 1: 40, 2: 37, 3: 39, 4: 81, 5: 87, 12: 113},
-             'entrada_2pl': {0: 104, 1: 101, 2: 100, 3: 102, 4: 122, 5: 123, 12: 113}}
-KEY_SLOTS = 36
 
 
 _NOT_NEAR_WHITE = bytes(range(248)) + b'\xff'
@@ -218,32 +215,10 @@ def check_wave(path, name):
     return problems
 
 
-# --- key lists -----------------------------------------------------------------
-
-def check_keys(path, name):
-    try:
-        with open(path, 'rb') as f:
-            data = f.read()
-    except OSError as e:
-        return [f'{name}.keys: {e}']
-    if len(data) != KEY_SLOTS * 12:
-        return [f'{name}.keys: {len(data)} bytes, expected {KEY_SLOTS * 12}']
-    codes = struct.unpack('<%di' % (KEY_SLOTS * 3), data)
-    want = KEY_LISTS[name]
-    problems = []
-    for slot in range(KEY_SLOTS):
-        expected = (want.get(slot, 0), 0, 0)
-        got = codes[slot * 3:slot * 3 + 3]
-        if got != expected:
-            problems.append(f'{name}.keys: slot {slot} holds {got}, expected {expected}')
-    return problems
-
-
 # --- all -------------------------------------------------------------------------
 
 def expected_files():
-    return ([n + '.bmp' for n in PICTURES] + [n + '.wav' for n in WAVES]
-            + [n + '.keys' for n in KEY_LISTS])
+    return [n + '.bmp' for n in PICTURES] + [n + '.wav' for n in WAVES]
 
 
 def check(folder):
@@ -254,9 +229,9 @@ def check(folder):
     except OSError as e:
         return [f'{folder}: {e}']
     wanted = expected_files()
-    # The build carries every picture, wave and key list it finds here.
+    # The build carries every picture and wave it finds here.
     for extra in sorted(present - set(wanted)):
-        if os.path.splitext(extra)[1] in ('.bmp', '.wav', '.keys'):
+        if os.path.splitext(extra)[1] in ('.bmp', '.wav'):
             problems.append(f'{extra}: not one of the game\'s asset files')
     for fname in wanted:
         path = os.path.join(folder, fname)
@@ -266,10 +241,8 @@ def check(folder):
         name, ext = os.path.splitext(fname)
         if ext == '.bmp':
             problems += check_picture(path, name)
-        elif ext == '.wav':
-            problems += check_wave(path, name)
         else:
-            problems += check_keys(path, name)
+            problems += check_wave(path, name)
     return problems
 
 
@@ -283,8 +256,7 @@ def main(argv):
             print(p, file=sys.stderr)
         print(f'{len(problems)} problem(s) in {argv[1]}', file=sys.stderr)
         return 1
-    print(f'{argv[1]}: {len(PICTURES)} pictures, {len(WAVES)} waves and {len(KEY_LISTS)} '
-          f'key lists are all in order')
+    print(f'{argv[1]}: {len(PICTURES)} pictures and {len(WAVES)} waves are all in order')
     return 0
 
 

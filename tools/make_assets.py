@@ -242,10 +242,6 @@ TIMBRE = Plan(
     clink=0.003, clink_level=0.6,
     peak_db=-3.0, fade_in=0.002, fade_out=0.12)
 
-# --- stored key lists (Windows virtual-key codes; slot = input state) -----------------
-ENTRADA_KEYS = {0: [38], 1: [40], 2: [37], 3: [39], 4: [81], 5: [87], 12: [113]}
-ENTRADA_2PL_KEYS = {0: [104], 1: [101], 2: [100], 3: [102], 4: [122], 5: [123], 12: [113]}
-
 # The pictures in the game's list order: (name, maker, drawn with the white key).
 DIGITS = '1234567890'
 
@@ -302,8 +298,6 @@ def main():
         files.write_bmp(os.path.join(args.out, name + '.bmp'), img)
     files.write_wav(os.path.join(args.out, 'golpe.wav'), GOLPE.rate, sound.thud(GOLPE))
     files.write_wav(os.path.join(args.out, 'timbre.wav'), TIMBRE.rate, sound.bell(TIMBRE))
-    files.write_keys(os.path.join(args.out, 'entrada.keys'), ENTRADA_KEYS)
-    files.write_keys(os.path.join(args.out, 'entrada_2pl.keys'), ENTRADA_2PL_KEYS)
 
     if args.contact_sheet:
         preview.contact_sheet(pics, args.contact_sheet)

@@ -1,18 +1,22 @@
-#include "application.h"
+#include "platform/application.h"
 
 #include <algorithm>
 #include <cassert>
 #include <limits>
 
-#include "form.h"
-#include "menu.h"
-#include "timers.h"
+#include "platform/form.h"
+#include "platform/menu.h"
+#include "platform/timers.h"
+
+namespace trompezula {
 
 TApplication Application;
 
 void TApplication::Initialize(Host& host) {
   host_ = &host;
   terminated_ = false;
+  hold_.reset();
+  cursor_count_ = 0;
 }
 
 Host& TApplication::GetHost() const {
@@ -27,15 +31,44 @@ void TApplication::Run() {
 void TApplication::ProcessMessages(std::uint32_t max_wait_ms) {
   HostEvent event;
   while (!terminated_ && host_->NextEvent(event, 0)) Dispatch(event);
-  if (terminated_ || RunDueTimers()) return;
+  if (terminated_) return;
+  if (hold_) {
+    const std::uint64_t now = host_->Ticks();
+    if (now >= hold_->until) {
+      EndHold();
+    } else if (host_->NextEvent(event, static_cast<std::uint32_t>(std::min<std::uint64_t>(max_wait_ms, hold_->until - now)))) {
+      Dispatch(event);
+    }
+    return;
+  }
+  if (RunDueTimers()) return;
   // Nothing due: sleep until the next timer, or an event, whichever comes first. With no frame
   // timer enabled this is where the title screen spends its time.
   const std::uint32_t wait = std::min(max_wait_ms, MillisecondsToNextDue());
   if (wait > 0 && host_->NextEvent(event, wait)) Dispatch(event);
 }
 
+void TApplication::Hold(std::uint32_t ms, std::function<void()> then) {
+  hold_ = HoldState{host_->Ticks() + ms, std::move(then), {}};
+}
+
+void TApplication::EndHold() {
+  HoldState ended = std::move(*hold_);
+  hold_.reset();
+  if (ended.then) ended.then();
+  for (const HostEvent& event : ended.kept) {
+    if (terminated_) return;
+    Dispatch(event);
+  }
+}
+
 void TApplication::Dispatch(const HostEvent& event) {
   if (!main_form_) return;
+  const bool repaint_or_close = event.kind == HostEvent::Kind::Repaint || event.kind == HostEvent::Kind::CloseRequest;
+  if (hold_ && !repaint_or_close) {
+    hold_->kept.push_back(event);
+    return;
+  }
   switch (event.kind) {
     case HostEvent::Kind::KeyDown:
       // Menu shortcut keys are taken by the menu before the window sees them.
@@ -77,22 +110,34 @@ std::uint32_t TApplication::MillisecondsToNextDue() {
   const std::uint64_t now = host_->Ticks();
   for (const TTimer* timer : timers_)
     if (timer->Enabled()) wait = std::min(wait, timer->MillisecondsToDue(now));
-  // An inactive window runs no frames: wait for the activation event instead of spinning.
-  if (host_->WindowActive() || !AnyFrameTimerEnabled()) {
-    for (const TDXTimer* timer : frame_timers_)
-      if (timer->Enabled()) wait = std::min(wait, timer->MillisecondsToDue(now));
-  } else {
-    wait = std::min<std::uint32_t>(wait, 50);
+  const bool active = host_->WindowActive();
+  bool waiting_for_activation = false;
+  for (const TDXTimer* timer : frame_timers_) {
+    if (!timer->Enabled()) continue;
+    if (active || !timer->ActiveOnly)
+      wait = std::min(wait, timer->MillisecondsToDue(now));
+    else
+      waiting_for_activation = true;
   }
+  // A frame timer that waits for the window to be active again looks now and then, rather than
+  // spinning; one that runs regardless (online play) keeps its own cadence.
+  if (waiting_for_activation) wait = std::min<std::uint32_t>(wait, 50);
   return wait;
-}
-
-bool TApplication::AnyFrameTimerEnabled() const {
-  return std::any_of(frame_timers_.begin(), frame_timers_.end(),
-                     [](const TDXTimer* t) { return t->Enabled(); });
 }
 
 void TApplication::Register(TTimer& timer) { timers_.push_back(&timer); }
 void TApplication::Unregister(TTimer& timer) { std::erase(timers_, &timer); }
 void TApplication::Register(TDXTimer& timer) { frame_timers_.push_back(&timer); }
 void TApplication::Unregister(TDXTimer& timer) { std::erase(frame_timers_, &timer); }
+
+int TApplication::ShowCursor(bool show) {
+  cursor_count_ += show ? 1 : -1;
+  GetHost().SetCursorVisible(cursor_count_ >= 0);
+  return cursor_count_;
+}
+
+void TApplication::ShowMessage(const std::string& text) { GetHost().ShowMessage(Title, text); }
+
+void TApplication::OpenDocument(const std::string& file) { GetHost().OpenDocument(file); }
+
+}  // namespace trompezula

@@ -1,4 +1,4 @@
-#include "dxdraw.h"
+#include "platform/dxdraw.h"
 
 #include <SDL.h>
 
@@ -6,8 +6,10 @@
 #include <iostream>
 #include <stdexcept>
 
-#include "application.h"
-#include "form.h"
+#include "platform/application.h"
+#include "platform/form.h"
+
+namespace trompezula {
 
 TDirectDrawSurface::TDirectDrawSurface(int width, int height)
     : surface_(SDL_CreateRGBSurfaceWithFormat(0, width, height, 16, SDL_PIXELFORMAT_RGB565)) {
@@ -55,9 +57,9 @@ void FillClipped(SDL_Surface* surface, const SDL_Rect& rect, std::uint32_t raw) 
 
 void TDirectDrawSurface::Fill(std::uint32_t raw) { FillClipped(surface_, {0, 0, surface_->w, surface_->h}, raw); }
 
-void TDirectDrawSurface::FillRect(const TRect& rect, std::uint32_t raw) {
-  if (rect.Right <= rect.Left || rect.Bottom <= rect.Top) return;
-  FillClipped(surface_, {rect.Left, rect.Top, rect.Right - rect.Left, rect.Bottom - rect.Top}, raw);
+void TDirectDrawSurface::FillRect(int left, int top, int right, int bottom, std::uint32_t raw) {
+  if (right <= left || bottom <= top) return;
+  FillClipped(surface_, {left, top, right - left, bottom - top}, raw);
 }
 
 std::uint16_t TDirectDrawSurface::Pixel(int x, int y) const {
@@ -73,10 +75,10 @@ TDXDraw::TDXDraw(TForm& owner) : surface_(kWidth, kHeight) {
   };
 }
 
-void TDXDraw::Initialize() {
-  Finalize();
+void TDXDraw::Initialize(bool full_screen) {
+  initialized_ = false;
   Host& host = Application.GetHost();
-  full_screen_ = Options.contains(TDXDrawOption::doFullScreen);
+  full_screen_ = full_screen;
   if (!host.SetFullScreen(full_screen_) && full_screen_) {
     std::cerr << "trompezula: full screen is not available here; staying in a window\n";
     host.SetFullScreen(false);
@@ -87,14 +89,14 @@ void TDXDraw::Initialize() {
   if (OnInitializeSurface) OnInitializeSurface();
 }
 
-void TDXDraw::Finalize() { initialized_ = false; }
-
 void TDXDraw::Flip() {
   if (!initialized_) return;
-  Application.GetHost().Present(surface_, Options.contains(TDXDrawOption::doWaitVBlank));
+  Application.GetHost().Present(surface_);
 }
 
 void TDXDraw::Repaint() {
   if (!initialized_) return;
-  Application.GetHost().Present(surface_, false);
+  Application.GetHost().Present(surface_);
 }
+
+}  // namespace trompezula

@@ -5,11 +5,11 @@
 
 #include <cstdint>
 #include <functional>
-#include <set>
-
-#include "types.h"
 
 struct SDL_Surface;
+
+namespace trompezula {
+
 class TForm;
 
 // A 16-bit (RGB565) drawing surface.
@@ -24,8 +24,8 @@ class TDirectDrawSurface {
   int Height() const;
   // Fills with a raw pixel value: only its low 16 bits reach a pixel.
   void Fill(std::uint32_t raw);
-  // Fills Left..Right-1 x Top..Bottom-1, clipped to the surface.
-  void FillRect(const TRect& rect, std::uint32_t raw);
+  // Fills left..right-1 x top..bottom-1, clipped to the surface.
+  void FillRect(int left, int top, int right, int bottom, std::uint32_t raw);
   std::uint16_t Pixel(int x, int y) const;
 
   SDL_Surface* Sdl() const { return surface_; }
@@ -33,18 +33,6 @@ class TDirectDrawSurface {
  private:
   SDL_Surface* surface_;
 };
-
-enum class TDXDrawOption {
-  doAllowReboot,
-  doWaitVBlank,
-  doCenter,
-  doDirectX7Mode,
-  doHardware,
-  doSelectDriver,
-  doFullScreen,
-  doFlip,
-};
-using TDXDrawOptions = std::set<TDXDrawOption>;
 
 class TDXDraw {
  public:
@@ -54,7 +42,6 @@ class TDXDraw {
   // Fills the owner's client area: it shows the owner's repaints and mouse moves.
   explicit TDXDraw(TForm& owner);
 
-  TDXDrawOptions Options;
   std::function<void()> OnInitializeSurface;
   std::function<void()> OnMouseMove;
 
@@ -64,12 +51,10 @@ class TDXDraw {
   // Whether the last initialisation left the screen in full screen.
   bool FullScreen() const { return full_screen_; }
 
-  // Releases what an earlier initialisation made, sets the screen up for the options (full
-  // screen or windowed) and raises OnInitializeSurface. A full screen the desktop refuses
-  // leaves the window windowed, with one line on stderr.
-  void Initialize();
-  void Finalize();
-  // Presents the back surface, after the vertical blank when doWaitVBlank is set.
+  // Sets the screen up full screen or windowed and raises OnInitializeSurface. A full screen
+  // the desktop refuses leaves the window windowed, with one line on stderr.
+  void Initialize(bool full_screen);
+  // Presents the back surface, after the vertical blank.
   void Flip();
   // Presents the back surface again at once, as when the window is uncovered.
   void Repaint();
@@ -79,3 +64,5 @@ class TDXDraw {
   bool initialized_ = false;
   bool full_screen_ = false;
 };
+
+}  // namespace trompezula

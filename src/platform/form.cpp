@@ -1,16 +1,12 @@
-#include "form.h"
+#include "platform/form.h"
 
-#include "application.h"
+#include "platform/application.h"
 
-void TForm::SetCaption(const std::string& caption) {
-  caption_ = caption;
-  Application.GetHost().SetCaption(caption);
-}
+namespace trompezula {
 
-void TForm::SetBorderStyle(TBorderStyle style) {
-  border_style_ = style;
-  Application.GetHost().SetBordered(style != TBorderStyle::bsNone);
-}
+void TForm::SetCaption(const std::string& caption) { Application.GetHost().SetCaption(caption); }
+
+void TForm::SetBorderStyle(TBorderStyle style) { Application.GetHost().SetBordered(style != TBorderStyle::bsNone); }
 
 void TForm::SetMenu(TMainMenu& menu) {
   menu_ = &menu;
@@ -22,3 +18,5 @@ void TForm::Close() {
   if (OnCloseQuery) OnCloseQuery(can_close);
   if (can_close) Application.Terminate();
 }
+
+}  // namespace trompezula

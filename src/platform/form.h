@@ -5,10 +5,11 @@
 #include <functional>
 #include <string>
 
+namespace trompezula {
+
 class TMainMenu;
 
 enum class TBorderStyle { bsNone, bsSingle };
-enum class TPosition { poDesktopCenter };
 
 class TForm {
  public:
@@ -17,13 +18,7 @@ class TForm {
   TForm(const TForm&) = delete;
   TForm& operator=(const TForm&) = delete;
 
-  static constexpr int ClientWidth = 640;
-  static constexpr int ClientHeight = 480;
-  static constexpr TPosition Position = TPosition::poDesktopCenter;
-
-  const std::string& Caption() const { return caption_; }
   void SetCaption(const std::string& caption);
-  TBorderStyle BorderStyle() const { return border_style_; }
   void SetBorderStyle(TBorderStyle style);
 
   // The menu bar; its shortcut keys are dispatched before OnKeyDown.
@@ -40,7 +35,7 @@ class TForm {
   void Close();
 
  private:
-  std::string caption_;
   TMainMenu* menu_ = nullptr;
-  TBorderStyle border_style_ = TBorderStyle::bsSingle;
 };
+
+}  // namespace trompezula

@@ -1,10 +1,12 @@
-#include "headless_host.h"
+#include "platform/headless_host.h"
 
 #include <SDL.h>
 
 #include <cstring>
 
-#include "dxdraw.h"
+#include "platform/dxdraw.h"
+
+namespace trompezula {
 
 bool RecordingSoundDevice::Load(int id, std::string_view name, std::span<const std::uint8_t>, int) {
   if (id < 0) return false;
@@ -31,7 +33,7 @@ bool HeadlessHost::SetFullScreen(bool value) {
   return true;
 }
 
-void HeadlessHost::Present(const TDirectDrawSurface& back, bool) {
+void HeadlessHost::Present(const TDirectDrawSurface& back) {
   ++presents;
   if (!keep_presented) return;
   const SDL_Surface* surface = back.Sdl();
@@ -47,8 +49,4 @@ std::uint16_t HeadlessHost::ScreenPixel(int x, int y) const {
   return screen[static_cast<std::size_t>(y) * TDXDraw::kWidth + x];
 }
 
-void HeadlessHost::SetDrawing(TDirectDrawSurface& back, bool drawing) {
-  // Fills and blits are clipped to the surface's clip rectangle: an empty one stops them all.
-  const SDL_Rect nothing{0, 0, 0, 0};
-  SDL_SetClipRect(back.Sdl(), drawing ? nullptr : &nothing);
-}
+}  // namespace trompezula

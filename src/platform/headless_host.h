@@ -9,7 +9,9 @@
 #include <string>
 #include <vector>
 
-#include "host.h"
+#include "platform/host.h"
+
+namespace trompezula {
 
 class RecordingSoundDevice final : public SoundDevice {
  public:
@@ -41,6 +43,7 @@ class HeadlessHost final : public Host {
   bool bordered = true;
   bool full_screen = false;
   bool cursor_visible = true;
+  std::string note;
   TMainMenu* menu = nullptr;
   int presents = 0;
   std::vector<std::uint16_t> screen;  // the last presented picture, 640x480 RGB565
@@ -49,7 +52,6 @@ class HeadlessHost final : public Host {
   RecordingSoundDevice sound;
 
   std::uint64_t Ticks() override { return now; }
-  void Delay(std::uint32_t ms) override { now += ms; }
   std::uint32_t MillisecondsSinceMidnightUtc() override { return time_of_day_ms; }
   // Time passes at once: a wait with nothing queued moves the clock on by the whole timeout.
   bool NextEvent(HostEvent& event, std::uint32_t timeout_ms) override;
@@ -58,8 +60,9 @@ class HeadlessHost final : public Host {
   void SetBordered(bool value) override { bordered = value; }
   bool SetFullScreen(bool value) override;
   void SetMenu(TMainMenu* value) override { menu = value; }
-  void Present(const TDirectDrawSurface& back, bool wait_vblank) override;
+  void Present(const TDirectDrawSurface& back) override;
   void SetCursorVisible(bool visible) override { cursor_visible = visible; }
+  void SetNote(const std::string& text) override { note = text; }
   void ShowMessage(const std::string&, const std::string& text) override { messages.push_back(text); }
   void OpenDocument(const std::string& file) override { opened_documents.push_back(file); }
   bool KeyDown(int key) override { return key >= 0 && key < 256 && keys.test(static_cast<std::size_t>(key)); }
@@ -68,8 +71,6 @@ class HeadlessHost final : public Host {
 
   // The pixel at (x, y) of the last presented picture.
   std::uint16_t ScreenPixel(int x, int y) const;
-
-  // For measuring the game's logic alone: while `drawing` is false every fill and picture copy
-  // onto `back` does nothing; presents still happen.
-  static void SetDrawing(TDirectDrawSurface& back, bool drawing);
 };
+
+}  // namespace trompezula

@@ -9,6 +9,8 @@
 #include <string>
 #include <string_view>
 
+namespace trompezula {
+
 class TDirectDrawSurface;
 class TMainMenu;
 class TMenuItem;
@@ -45,7 +47,6 @@ struct JoystickReading {
   bool attached = false;
   int x = 0;
   int y = 0;
-  int z = 0;
   std::uint32_t buttons = 0;  // bit k-1: button k down
   bool hat_up = false, hat_down = false, hat_left = false, hat_right = false;
 };
@@ -54,9 +55,8 @@ class Host {
  public:
   virtual ~Host() = default;
 
-  // Time: milliseconds since an arbitrary start, a blocking wait, and the wall clock.
+  // Time: milliseconds since an arbitrary start, and the wall clock.
   virtual std::uint64_t Ticks() = 0;
-  virtual void Delay(std::uint32_t ms) = 0;
   virtual std::uint32_t MillisecondsSinceMidnightUtc() = 0;
 
   // Waits up to `timeout_ms` for the next window event; false when none came.
@@ -70,8 +70,11 @@ class Host {
   // Full screen or windowed; false when the desktop refused (the window then stays windowed).
   virtual bool SetFullScreen(bool full_screen) = 0;
   virtual void SetMenu(TMainMenu* menu) = 0;
-  virtual void Present(const TDirectDrawSurface& back, bool wait_vblank) = 0;
+  // Shows the back surface after the vertical blank, with the menu bar over it.
+  virtual void Present(const TDirectDrawSurface& back) = 0;
   virtual void SetCursorVisible(bool visible) = 0;
+  // One line of text shown over the foot of the picture from the next present on; empty for none.
+  virtual void SetNote(const std::string& note) = 0;
   virtual void ShowMessage(const std::string& title, const std::string& text) = 0;
   virtual void OpenDocument(const std::string& file) = 0;
 
@@ -83,3 +86,5 @@ class Host {
   // The sound device, or nullptr when none could be opened (the game then runs silent).
   virtual SoundDevice* Sound() = 0;
 };
+
+}  // namespace trompezula

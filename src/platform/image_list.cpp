@@ -1,4 +1,4 @@
-#include "image_list.h"
+#include "platform/image_list.h"
 
 #include <SDL.h>
 
@@ -7,7 +7,9 @@
 #include <memory>
 #include <optional>
 
-#include "dxdraw.h"
+#include "platform/dxdraw.h"
+
+namespace trompezula {
 
 namespace {
 
@@ -71,3 +73,5 @@ TPictureCollectionItem& TPictureCollection::Find(std::string_view name) {
   if (found == items_.end()) throw EPictureCollectionError("Image '" + std::string(name) + "' not found");
   return **found;
 }
+
+}  // namespace trompezula

@@ -10,8 +10,10 @@
 #include <string_view>
 #include <vector>
 
-#include "picture_runs.h"
-#include "types.h"
+#include "platform/picture_runs.h"
+#include "platform/types.h"
+
+namespace trompezula {
 
 class TDirectDrawSurface;
 class TDXDraw;
@@ -33,7 +35,6 @@ class TPictureCollectionItem {
   int PatternHeight = 0;
   bool Transparent = true;
   TColor TransparentColor = clWhite;
-  bool SystemMemory = false;
 
   // Takes a 24-bit BMP, converts it to the display's 16-bit format and cuts its patterns into
   // runs once, here. Set the pattern size and the transparency first: both are fixed at load.
@@ -74,3 +75,5 @@ class TDXImageList {
   TDXDraw* DXDraw = nullptr;  // pictures draw only while this display is initialised
   TPictureCollection Items;
 };
+
+}  // namespace trompezula

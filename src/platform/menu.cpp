@@ -1,4 +1,8 @@
-#include "menu.h"
+#include "platform/menu.h"
+
+#include "platform/virtual_key_codes.h"
+
+namespace trompezula {
 
 void TMenuItem::Click() {
   if (OnClick) OnClick();
@@ -19,8 +23,9 @@ bool TMenuItem::DispatchShortCut(int key) {
 }
 
 std::string ShortCutToText(int key) {
-  constexpr int kF1 = 112;
   std::string text;
-  if (key >= kF1 && key < kF1 + 12) text = 'F' + std::to_string(key - kF1 + 1);
+  if (key >= vk::kF1 && key < vk::kF1 + 12) text = 'F' + std::to_string(key - vk::kF1 + 1);
   return text;
 }
+
+}  // namespace trompezula

@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+namespace trompezula {
+
 class TMenuItem {
  public:
   TMenuItem() = default;
@@ -38,3 +40,5 @@ class TMenuItem {
 std::string ShortCutToText(int key);
 
 class TMainMenu : public TMenuItem {};
+
+}  // namespace trompezula

@@ -1,4 +1,4 @@
-#include "menu_bar.h"
+#include "platform/menu_bar.h"
 
 #include <SDL.h>
 #include <imgui.h>
@@ -7,7 +7,9 @@
 
 #include <string>
 
-#include "menu.h"
+#include "platform/menu.h"
+
+namespace trompezula {
 
 namespace {
 
@@ -87,8 +89,9 @@ void MenuBar::ProcessEvent(const SDL_Event& event) {
   }
 }
 
-bool MenuBar::NeedsLayout(const TMainMenu* menu, bool show_bar) const {
+bool MenuBar::NeedsLayout(const TMainMenu* menu, bool show_bar, const std::string& note, Foot foot) const {
   if (!laid_out_ || input_since_layout_ || InUse() || menu_open_ || show_bar != shown_bar_) return true;
+  if (note != note_ || (!note.empty() && (foot.left != foot_.left || foot.bottom != foot_.bottom))) return true;
   if (!menu) return !look_.empty();
   std::size_t index = 0;
   bool same = true;
@@ -101,7 +104,7 @@ bool MenuBar::NeedsLayout(const TMainMenu* menu, bool show_bar) const {
   return !same || index != look_.size();
 }
 
-TMenuItem* MenuBar::Layout(TMainMenu* menu, bool show_bar) {
+TMenuItem* MenuBar::Layout(TMainMenu* menu, bool show_bar, const std::string& note, Foot foot) {
   ImGui_ImplSDLRenderer_NewFrame();
   ImGui_ImplSDL2_NewFrame();
   // The pointer as our window's own events place it: the desktop-wide position less the
@@ -118,8 +121,18 @@ TMenuItem* MenuBar::Layout(TMainMenu* menu, bool show_bar) {
     AddItems(*menu, chosen);
     ImGui::EndMainMenuBar();
   }
-  menu_was_open_ = menu_open_;
+  if (!note.empty()) {
+    // White on a dark band, as wide as the text, over the foot of the picture.
+    const ImVec2 size = ImGui::CalcTextSize(note.c_str());
+    const ImVec2 from(static_cast<float>(foot.left) + 8, static_cast<float>(foot.bottom) - size.y - 12);
+    ImDrawList* draw = ImGui::GetForegroundDrawList();
+    draw->AddRectFilled(from, ImVec2(from.x + size.x + 12, from.y + size.y + 8), IM_COL32(0, 0, 0, 200));
+    draw->AddText(ImVec2(from.x + 6, from.y + 4), IM_COL32(255, 255, 255, 255), note.c_str());
+  }
+  covered_before_ = DrawsOverPicture();
   menu_open_ = ImGui::IsPopupOpen("", ImGuiPopupFlags_AnyPopupId | ImGuiPopupFlags_AnyPopupLevel);
+  note_.assign(note);
+  foot_ = foot;
   ImGui::Render();
   std::size_t count = 0;
   if (menu)
@@ -141,3 +154,5 @@ TMenuItem* MenuBar::Layout(TMainMenu* menu, bool show_bar) {
 void MenuBar::Draw() {
   if (ImDrawData* layout = ImGui::GetDrawData()) ImGui_ImplSDLRenderer_RenderDrawData(layout);
 }
+
+}  // namespace trompezula

@@ -10,6 +10,9 @@
 struct SDL_Window;
 struct SDL_Renderer;
 union SDL_Event;
+
+namespace trompezula {
+
 class TMainMenu;
 class TMenuItem;
 
@@ -23,19 +26,25 @@ class MenuBar {
   MenuBar& operator=(const MenuBar&) = delete;
 
   void ProcessEvent(const SDL_Event& event);
+  // Where a note's line ends: the left and bottom edges of the picture in the window.
+  struct Foot {
+    int left, bottom;
+  };
   // Whether the bar must be laid out before it is drawn again: the pointer moved or clicked, or
   // the window changed, since the last layout; a menu is in use; or the menu's captions, check
-  // marks, shortcuts or visibility differ from those laid out.
-  bool NeedsLayout(const TMainMenu* menu, bool show_bar) const;
-  // Lays out the bar and any open menu; returns the item chosen in this layout.
-  TMenuItem* Layout(TMainMenu* menu, bool show_bar);
-  // Renders the bar and its open menus as last laid out.
+  // marks, shortcuts or visibility, or the note or its place, differ from those laid out.
+  bool NeedsLayout(const TMainMenu* menu, bool show_bar, const std::string& note, Foot foot) const;
+  // Lays out the bar, any open menu and the note (when not empty) over the foot of the picture;
+  // returns the item chosen in this layout.
+  TMenuItem* Layout(TMainMenu* menu, bool show_bar, const std::string& note, Foot foot);
+  // Renders the bar, its open menus and the note as last laid out.
   void Draw();
   // Whether the pointer is on the bar or a menu is open: it then needs frames to follow it.
   bool InUse() const;
-  // Whether the last layout opened a menu over the picture, or closed one: the picture under it
-  // must be drawn again.
-  bool ReachesPicture() const { return menu_open_ || menu_was_open_; }
+  // Whether the last layout draws over the picture (an open menu, a note), and whether the one
+  // before it did: the picture under them must be drawn again.
+  bool DrawsOverPicture() const { return menu_open_ || !note_.empty(); }
+  bool DrewOverPicture() const { return covered_before_; }
 
  private:
   struct ItemLook {
@@ -50,6 +59,10 @@ class MenuBar {
   bool laid_out_ = false;
   bool shown_bar_ = false;
   std::vector<ItemLook> look_;  // every item of the menu laid out last, depth first
+  std::string note_;
+  Foot foot_{0, 0};
   bool menu_open_ = false;
-  bool menu_was_open_ = false;
+  bool covered_before_ = false;
 };
+
+}  // namespace trompezula

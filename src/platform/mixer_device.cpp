@@ -1,7 +1,9 @@
-#include "mixer_device.h"
+#include "platform/mixer_device.h"
 
 #include <SDL.h>
 #include <SDL_mixer.h>
+
+namespace trompezula {
 
 std::unique_ptr<MixerDevice> MixerDevice::Open() {
   // Audio is opened on its own, after video: a machine without a sound card must still play.
@@ -52,3 +54,5 @@ int MixerDevice::Playing(int id) const {
   for (int i = 0; i < found->second.channel_count; ++i) playing += Mix_Playing(found->second.first_channel + i);
   return playing;
 }
+
+}  // namespace trompezula

@@ -6,9 +6,11 @@
 #include <map>
 #include <memory>
 
-#include "host.h"
+#include "platform/host.h"
 
 struct Mix_Chunk;
+
+namespace trompezula {
 
 class MixerDevice final : public SoundDevice {
  public:
@@ -30,3 +32,5 @@ class MixerDevice final : public SoundDevice {
   std::map<int, Wave> waves_;
   int channels_ = 0;
 };
+
+}  // namespace trompezula

@@ -1,7 +1,9 @@
-#include "picture_runs.h"
+#include "platform/picture_runs.h"
 
 #include <algorithm>
 #include <cstring>
+
+namespace trompezula {
 
 namespace {
 
@@ -71,3 +73,5 @@ void PictureRuns::Draw(const PixelTarget& target, int x, int y) const {
     }
   }
 }
+
+}  // namespace trompezula

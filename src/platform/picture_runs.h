@@ -7,6 +7,8 @@
 #include <optional>
 #include <vector>
 
+namespace trompezula {
+
 // The pixels of a 16-bit surface as drawing sees them: rows `pitch` pixels apart, and the
 // rectangle [left, right) x [top, bottom) that drawing may change.
 struct PixelTarget {
@@ -37,3 +39,5 @@ class PictureRuns {
   std::vector<Run> runs_;
   std::vector<std::uint16_t> pixels_;
 };
+
+}  // namespace trompezula

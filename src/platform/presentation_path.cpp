@@ -1,4 +1,4 @@
-#include "presentation_path.h"
+#include "platform/presentation_path.h"
 
 #include <SDL.h>
 #include <SDL_opengl.h>
@@ -11,6 +11,8 @@
 #if defined(__linux__)
 #include <unistd.h>
 #endif
+
+namespace trompezula {
 
 namespace {
 
@@ -111,3 +113,5 @@ SDL_Renderer* CreateRenderer(SDL_Window* window, PresentationPath path) {
   SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
   return SDL_CreateRenderer(window, SoftwareDriverIndex(), SDL_RENDERER_SOFTWARE);
 }
+
+}  // namespace trompezula

@@ -7,6 +7,8 @@
 struct SDL_Renderer;
 struct SDL_Window;
 
+namespace trompezula {
+
 enum class PresentationPath { Software, Gpu };
 
 // The player's SDL_RENDER_DRIVER decides when set ("software", or a GPU driver's name);
@@ -18,3 +20,5 @@ PresentationPath ChoosePresentationPath(SDL_Window* window);
 // or only a software rasteriser that the player did not ask for. The software renderer draws into
 // the window's own pixels, with no OpenGL texture behind them. nullptr when there is none at all.
 SDL_Renderer* CreateRenderer(SDL_Window* window, PresentationPath path);
+
+}  // namespace trompezula

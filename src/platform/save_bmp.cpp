@@ -1,10 +1,12 @@
-#include "save_bmp.h"
+#include "platform/save_bmp.h"
 
 #include <SDL.h>
 
 #include <cstdint>
 
-#include "dxdraw.h"
+#include "platform/dxdraw.h"
+
+namespace trompezula {
 
 namespace {
 
@@ -32,3 +34,5 @@ bool SaveSurfaceBmp(const TDirectDrawSurface& surface, const std::string& path) 
   SDL_FreeSurface(to);
   return written;
 }
+
+}  // namespace trompezula

@@ -1,4 +1,4 @@
-#include "sdl_host.h"
+#include "platform/sdl_host.h"
 
 #include <SDL.h>
 
@@ -8,15 +8,18 @@
 #include <cstdlib>
 #include <filesystem>
 #include <limits>
+#include <sstream>
 #include <stdexcept>
 
-#include "dxdraw.h"
-#include "menu.h"
-#include "menu_bar.h"
-#include "mixer_device.h"
-#include "sdl_joystick.h"
-#include "virtual_keys.h"
-#include "window_presenter.h"
+#include "platform/dxdraw.h"
+#include "platform/menu.h"
+#include "platform/menu_bar.h"
+#include "platform/mixer_device.h"
+#include "platform/sdl_joystick.h"
+#include "platform/virtual_keys.h"
+#include "platform/window_presenter.h"
+
+namespace trompezula {
 
 namespace {
 
@@ -48,11 +51,28 @@ std::string FileUrl(const std::string& file) {
   return url;
 }
 
+// Where no display can be reached SDL falls back to drawing off screen, and the game would run
+// where nobody sees it. The drivers that show nothing are for a person who names them in
+// SDL_VIDEODRIVER (the tests do).
+bool MayRunOn(const char* driver) {
+  if (!driver) return false;
+  if (SDL_strcasecmp(driver, "offscreen") != 0 && SDL_strcasecmp(driver, "dummy") != 0) return true;
+  const char* const hint = SDL_GetHint(SDL_HINT_VIDEODRIVER);
+  std::istringstream asked(hint ? hint : "");
+  for (std::string name; std::getline(asked, name, ',');)
+    if (SDL_strcasecmp(name.c_str(), driver) == 0) return true;
+  return false;
+}
+
 }  // namespace
 
 SdlHost::SdlHost() {
   if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_TIMER | SDL_INIT_EVENTS) != 0)
     throw std::runtime_error(std::string("cannot open the display: ") + SDL_GetError());
+  if (!MayRunOn(SDL_GetCurrentVideoDriver())) {
+    SDL_Quit();
+    throw std::runtime_error("cannot open the display: no X11 or Wayland display can be reached");
+  }
   window_ = SDL_CreateWindow("", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, kPictureWidth,
                              kPictureHeight + MenuBar::kHeight, SDL_WINDOW_HIDDEN);
   if (!window_) throw std::runtime_error(std::string("cannot open the window: ") + SDL_GetError());
@@ -75,8 +95,6 @@ SdlHost::~SdlHost() {
 }
 
 std::uint64_t SdlHost::Ticks() { return SDL_GetTicks64(); }
-
-void SdlHost::Delay(std::uint32_t ms) { SDL_Delay(ms); }
 
 std::uint32_t SdlHost::MillisecondsSinceMidnightUtc() {
   using namespace std::chrono;
@@ -211,7 +229,7 @@ SdlHost::Placement SdlHost::PicturePlacement() const {
   return {(width - w) / 2, (height - h) / 2, w, h};
 }
 
-void SdlHost::Present(const TDirectDrawSurface& back, bool) {
+void SdlHost::Present(const TDirectDrawSurface& back) {
   // The GPU path waits for the vertical blank on every present; the frame timers cap the rate
   // at 60 frames a second on either path.
   if (!shown_) {
@@ -220,11 +238,12 @@ void SdlHost::Present(const TDirectDrawSurface& back, bool) {
     shown_ = true;
   }
   const bool show_bar = MenuBarShown() && !full_screen_;
-  const bool bar_laid_out = menu_bar_->NeedsLayout(menu_, show_bar);
-  if (bar_laid_out)
-    if (TMenuItem* chosen = menu_bar_->Layout(menu_, show_bar))
-      pending_.push_back({HostEvent::Kind::MenuClick, 0, chosen});
   const Placement p = PicturePlacement();
+  const MenuBar::Foot foot{p.x, p.y + p.h};
+  const bool bar_laid_out = menu_bar_->NeedsLayout(menu_, show_bar, note_, foot);
+  if (bar_laid_out)
+    if (TMenuItem* chosen = menu_bar_->Layout(menu_, show_bar, note_, foot))
+      pending_.push_back({HostEvent::Kind::MenuClick, 0, chosen});
   presenter_->Present(*back.Sdl(), {p.x, p.y, p.w, p.h}, *menu_bar_, bar_laid_out);
   last_present_ = Ticks();
   // The frame is on the screen: SDL has waited for the display to take it. Nothing else is
@@ -250,3 +269,5 @@ bool SdlHost::KeyDown(int key) {
 }
 
 JoystickReading SdlHost::Joystick(int id) { return id == 0 ? joystick_->Read() : JoystickReading{}; }
+
+}  // namespace trompezula

@@ -6,10 +6,13 @@
 #include <deque>
 #include <memory>
 
-#include "host.h"
+#include "platform/host.h"
 
 struct SDL_Window;
 union SDL_Event;
+
+namespace trompezula {
+
 class MenuBar;
 class SdlJoystick;
 class WindowPresenter;
@@ -23,7 +26,6 @@ class SdlHost final : public Host {
   SdlHost& operator=(const SdlHost&) = delete;
 
   std::uint64_t Ticks() override;
-  void Delay(std::uint32_t ms) override;
   std::uint32_t MillisecondsSinceMidnightUtc() override;
   bool NextEvent(HostEvent& event, std::uint32_t timeout_ms) override;
   bool WindowActive() override { return active_; }
@@ -31,8 +33,9 @@ class SdlHost final : public Host {
   void SetBordered(bool bordered) override;
   bool SetFullScreen(bool full_screen) override;
   void SetMenu(TMainMenu* menu) override { menu_ = menu; }
-  void Present(const TDirectDrawSurface& back, bool wait_vblank) override;
+  void Present(const TDirectDrawSurface& back) override;
   void SetCursorVisible(bool visible) override;
+  void SetNote(const std::string& note) override { note_ = note; }
   void ShowMessage(const std::string& title, const std::string& text) override;
   void OpenDocument(const std::string& file) override;
   bool KeyDown(int key) override;
@@ -53,6 +56,7 @@ class SdlHost final : public Host {
   std::unique_ptr<SoundDevice> sound_;
   std::unique_ptr<SdlJoystick> joystick_;
   TMainMenu* menu_ = nullptr;
+  std::string note_;
   std::deque<HostEvent> pending_;
   bool active_ = false;
   bool full_screen_ = false;
@@ -60,3 +64,5 @@ class SdlHost final : public Host {
   bool exit_after_first_frame_ = false;
   std::uint64_t last_present_ = 0;
 };
+
+}  // namespace trompezula

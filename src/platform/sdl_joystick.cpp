@@ -1,8 +1,10 @@
-#include "sdl_joystick.h"
+#include "platform/sdl_joystick.h"
 
 #include <SDL.h>
 
 #include <algorithm>
+
+namespace trompezula {
 
 SdlJoystick::SdlJoystick() {
   // No joystick subsystem is no joystick: the game plays on without one.
@@ -37,7 +39,6 @@ JoystickReading SdlJoystick::Read() {
   const int axes = SDL_JoystickNumAxes(joystick_);
   if (axes > 0) reading.x = SDL_JoystickGetAxis(joystick_, 0);
   if (axes > 1) reading.y = SDL_JoystickGetAxis(joystick_, 1);
-  if (axes > 2) reading.z = SDL_JoystickGetAxis(joystick_, 2);
   const int buttons = std::min(SDL_JoystickNumButtons(joystick_), 32);
   for (int b = 0; b < buttons; ++b)
     if (SDL_JoystickGetButton(joystick_, b)) reading.buttons |= 1u << b;
@@ -50,3 +51,5 @@ JoystickReading SdlJoystick::Read() {
   }
   return reading;
 }
+
+}  // namespace trompezula

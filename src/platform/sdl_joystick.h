@@ -3,10 +3,12 @@
 // the game runs, it is picked up or dropped without a restart.
 #pragma once
 
-#include "host.h"
+#include "platform/host.h"
 
 struct _SDL_Joystick;
 union SDL_Event;
+
+namespace trompezula {
 
 class SdlJoystick {
  public:
@@ -25,3 +27,5 @@ class SdlJoystick {
   _SDL_Joystick* joystick_ = nullptr;
   int instance_ = -1;
 };
+
+}  // namespace trompezula

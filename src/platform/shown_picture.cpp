@@ -1,7 +1,9 @@
-#include "shown_picture.h"
+#include "platform/shown_picture.h"
 
 #include <algorithm>
 #include <cstring>
+
+namespace trompezula {
 
 namespace {
 
@@ -59,3 +61,5 @@ const std::vector<PictureArea>& ShownPicture::Show(const std::uint16_t* pixels, 
   known_ = true;
   return changes_;
 }
+
+}  // namespace trompezula

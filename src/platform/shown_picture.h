@@ -6,6 +6,8 @@
 #include <cstdint>
 #include <vector>
 
+namespace trompezula {
+
 // Columns [left, right) of rows [top, bottom).
 struct PictureArea {
   int left, top, right, bottom;
@@ -30,3 +32,5 @@ class ShownPicture {
   std::vector<std::uint16_t> shown_;
   std::vector<PictureArea> changes_;  // kept between calls: a frame allocates nothing
 };
+
+}  // namespace trompezula

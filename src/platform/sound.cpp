@@ -1,6 +1,8 @@
-#include "sound.h"
+#include "platform/sound.h"
 
-#include "application.h"
+#include "platform/application.h"
+
+namespace trompezula {
 
 void TDXSound::Initialize() { device_ = Application.GetHost().Sound(); }
 
@@ -16,3 +18,5 @@ TWaveCollectionItem& TDXWaveList::Add() {
   items_.push_back(std::make_unique<TWaveCollectionItem>(*this, Count()));
   return *items_.back();
 }
+
+}  // namespace trompezula

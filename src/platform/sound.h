@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+namespace trompezula {
+
 class SoundDevice;
 class TDXWaveList;
 
@@ -26,7 +28,6 @@ class TWaveCollectionItem {
   TWaveCollectionItem(TDXWaveList& owner, int index) : owner_(owner), index_(index) {}
 
   std::string Name;
-  bool Looped = false;
   int MaxPlayingCount = 1;
   std::span<const std::uint8_t> Wave;  // the WAV file's bytes
 
@@ -50,3 +51,5 @@ class TDXWaveList {
  private:
   std::vector<std::unique_ptr<TWaveCollectionItem>> items_;
 };
+
+}  // namespace trompezula

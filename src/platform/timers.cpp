@@ -1,8 +1,9 @@
-#include "timers.h"
+#include "platform/timers.h"
 
-#include <algorithm>
 
-#include "application.h"
+#include "platform/application.h"
+
+namespace trompezula {
 
 TTimer::TTimer() { Application.Register(*this); }
 TTimer::~TTimer() { Application.Unregister(*this); }
@@ -27,14 +28,9 @@ std::uint32_t TTimer::MillisecondsToDue(std::uint64_t now) const {
 TDXTimer::TDXTimer() { Application.Register(*this); }
 TDXTimer::~TDXTimer() { Application.Unregister(*this); }
 
-std::uint64_t TDXTimer::Period() const {
-  return std::max<std::uint64_t>(std::uint64_t{Interval} * 1000, kShortestFrameMicros);
-}
-
 void TDXTimer::SetEnabled(bool enabled) {
   if (enabled && !enabled_ && Application.HasHost()) {
-    last_run_micros_ = Application.GetHost().Ticks() * 1000;
-    next_due_micros_ = last_run_micros_ + Period();
+    next_due_micros_ = Application.GetHost().Ticks() * 1000 + kShortestFrameMicros;
   }
   enabled_ = enabled;
 }
@@ -48,11 +44,9 @@ bool TDXTimer::Poll(std::uint64_t now, bool window_active) {
   const std::uint64_t now_micros = now * 1000;
   // Keep an exact cadence while on time; after a stall (an inactive window, a slow frame)
   // start a fresh cadence from now instead of running the missed frames.
-  next_due_micros_ += Period();
-  if (next_due_micros_ <= now_micros) next_due_micros_ = now_micros + Period();
-  const auto lag = static_cast<std::uint32_t>((now_micros - last_run_micros_) / (std::uint64_t{std::max(Interval, 1u)} * 1000));
-  last_run_micros_ = now_micros;
-  if (OnTimer) OnTimer(lag);
+  next_due_micros_ += kShortestFrameMicros;
+  if (next_due_micros_ <= now_micros) next_due_micros_ = now_micros + kShortestFrameMicros;
+  if (OnTimer) OnTimer();
   return true;
 }
 
@@ -61,3 +55,5 @@ std::uint32_t TDXTimer::MillisecondsToDue(std::uint64_t now) const {
   if (next_due_micros_ <= now_micros) return 0;
   return static_cast<std::uint32_t>((next_due_micros_ - now_micros + 999) / 1000);
 }
+
+}  // namespace trompezula

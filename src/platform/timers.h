@@ -6,6 +6,8 @@
 #include <cstdint>
 #include <functional>
 
+namespace trompezula {
+
 class TTimer {
  public:
   TTimer();
@@ -29,8 +31,8 @@ class TTimer {
   std::uint64_t started_ = 0;
 };
 
-// The frame timer. A frame is due when Interval has passed, but never sooner than a sixtieth of
-// a second after the previous one, so the game runs at the same speed on every monitor. While
+// The frame timer: a frame is due a sixtieth of a second after the previous one, so the game
+// runs at the same speed on every monitor. While
 // ActiveOnly holds and the window is not active no frame runs; when it is active again frames
 // resume without catching up.
 class TDXTimer {
@@ -42,10 +44,8 @@ class TDXTimer {
 
   static constexpr std::uint64_t kShortestFrameMicros = 1'000'000 / 60;
 
-  std::uint32_t Interval = 1000;
   bool ActiveOnly = true;
-  // The lag count passed is the time since the previous frame in intervals.
-  std::function<void(std::uint32_t lag_count)> OnTimer;
+  std::function<void()> OnTimer;
 
   bool Enabled() const { return enabled_; }
   void SetEnabled(bool enabled);
@@ -56,9 +56,8 @@ class TDXTimer {
   std::uint32_t MillisecondsToDue(std::uint64_t now) const;
 
  private:
-  std::uint64_t Period() const;
-
   bool enabled_ = false;
   std::uint64_t next_due_micros_ = 0;
-  std::uint64_t last_run_micros_ = 0;
 };
+
+}  // namespace trompezula

@@ -1,4 +1,6 @@
-#include "virtual_keys.h"
+#include "platform/virtual_keys.h"
+
+namespace trompezula {
 
 int VirtualKeyFromSdlKey(SDL_Keycode key) {
   if (key >= SDLK_a && key <= SDLK_z) return 'A' + (key - SDLK_a);
@@ -79,3 +81,5 @@ std::array<SDL_Scancode, 2> ScancodesOfVirtualKey(int key) {
     default: return one(none);
   }
 }
+
+}  // namespace trompezula

@@ -7,9 +7,13 @@
 
 #include <array>
 
+namespace trompezula {
+
 // 0 for keys the game has no code for.
 int VirtualKeyFromSdlKey(SDL_Keycode key);
 
 // Where the key of a virtual-key code sits on a US keyboard: one or two physical keys (left and
 // right Shift, keypad 5 and the keypad's "clear"); SDL_SCANCODE_UNKNOWN for none.
 std::array<SDL_Scancode, 2> ScancodesOfVirtualKey(int key);
+
+}  // namespace trompezula

@@ -1,12 +1,14 @@
-#include "window_presenter.h"
+#include "platform/window_presenter.h"
 
 #include <SDL.h>
 
 #include <stdexcept>
 #include <string>
 
-#include "menu_bar.h"
-#include "presentation_path.h"
+#include "platform/menu_bar.h"
+#include "platform/presentation_path.h"
+
+namespace trompezula {
 
 namespace {
 
@@ -62,14 +64,14 @@ void WindowPresenter::Upload(const SDL_Surface& picture, const PictureArea& area
 }
 
 // The window's pixels keep what was drawn into them: a frame converts and sends only the rows and
-// columns that changed, and the menu bar only when it was laid out anew. An open menu, or one just
-// closed, covers the picture: the whole window is drawn again then.
+// columns that changed, and the menu bar only when it was laid out anew. While a menu or a note
+// covers the picture, and once after they go, the whole window is drawn again.
 void WindowPresenter::PresentSoftware(const SDL_Surface& picture, const SDL_Rect& target, MenuBar& bar,
                                       bool bar_laid_out) {
   const auto& changes = shown_.Show(static_cast<const std::uint16_t*>(picture.pixels), picture.pitch / 2);
   const int scale = target.w / picture.w;
   const bool moved = target.x != drawn_x_ || target.y != drawn_y_ || target.w != drawn_width_;
-  const bool whole = !window_drawn_ || moved || (bar_laid_out && bar.ReachesPicture());
+  const bool whole = !window_drawn_ || moved || bar.DrawsOverPicture() || (bar_laid_out && bar.DrewOverPicture());
   updated_.clear();
   if (whole) {
     Upload(picture, {0, 0, picture.w, picture.h});
@@ -109,3 +111,5 @@ void WindowPresenter::PresentGpu(const SDL_Surface& picture, const SDL_Rect& tar
   bar.Draw();
   SDL_RenderPresent(renderer_);
 }
+
+}  // namespace trompezula

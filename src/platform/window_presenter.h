@@ -6,13 +6,16 @@
 
 #include <vector>
 
-#include "shown_picture.h"
+#include "platform/shown_picture.h"
 
 struct SDL_Window;
 struct SDL_Renderer;
 struct SDL_Texture;
 struct SDL_Surface;
 struct SDL_Rect;
+
+namespace trompezula {
+
 class MenuBar;
 
 class WindowPresenter {
@@ -46,3 +49,5 @@ class WindowPresenter {
   ShownPicture shown_;
   std::vector<SDL_Rect> updated_;  // kept between presents: a frame allocates nothing
 };
+
+}  // namespace trompezula

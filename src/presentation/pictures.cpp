@@ -1,11 +1,13 @@
-#include "pictures.h"
+#include "presentation/pictures.h"
 
 #include <stdexcept>
 #include <string>
 
-#include "embedded_assets.h"
-#include "image_list.h"
-#include "sound.h"
+#include "assets/embedded_assets.h"
+#include "platform/image_list.h"
+#include "platform/sound.h"
+
+namespace trompezula {
 
 namespace {
 
@@ -13,7 +15,7 @@ constexpr TColor kFondoPortada = 3289650;  // red, green and blue 50
 constexpr TColor kFondoAcerca = 1184274;   // red, green and blue 18
 
 // A whole picture (one pattern) whose white pixels are not drawn.
-constexpr PictureDesign Keyed(std::string_view name) { return {name, 0, 0, true, clWhite, false}; }
+constexpr PictureDesign Keyed(std::string_view name) { return {name, 0, 0, true, clWhite}; }
 
 std::span<const std::uint8_t> Asset(std::string_view file) {
   const auto bytes = EmbeddedAsset(file);
@@ -24,9 +26,9 @@ std::span<const std::uint8_t> Asset(std::string_view file) {
 }  // namespace
 
 const std::array<PictureDesign, 29> kPictureDesigns = {{
-    {"boxer", 120, 90, true, clWhite, false},
-    {"enemigo", 120, 90, true, clWhite, false},
-    {"ring", 0, 0, true, clWhite, true},
+    {"boxer", 120, 90, true, clWhite},
+    {"enemigo", 120, 90, true, clWhite},
+    Keyed("ring"),
     Keyed("panel"),
     Keyed("1"), Keyed("2"), Keyed("3"), Keyed("4"), Keyed("5"),
     Keyed("6"), Keyed("7"), Keyed("8"), Keyed("9"), Keyed("0"),
@@ -35,13 +37,13 @@ const std::array<PictureDesign, 29> kPictureDesigns = {{
     Keyed("0_"), Keyed("1_"), Keyed("2_"), Keyed("3_"), Keyed("4_"),
     Keyed("5_"), Keyed("6_"), Keyed("7_"), Keyed("8_"), Keyed("9_"),
     Keyed("dp"),
-    {"interf", 0, 0, false, kFondoPortada, false},
-    {"acerca", 0, 0, false, kFondoAcerca, false},
+    {"interf", 0, 0, false, kFondoPortada},
+    {"acerca", 0, 0, false, kFondoAcerca},
 }};
 
 const std::array<WaveDesign, 2> kWaveDesigns = {{
-    {"golpe", false, 5},
-    {"timbre", false, 1},
+    {"golpe", 5},
+    {"timbre", 1},
 }};
 
 void CargarImagenes(TDXImageList& imagenes) {
@@ -52,7 +54,6 @@ void CargarImagenes(TDXImageList& imagenes) {
     item.PatternHeight = design.pattern_height;
     item.Transparent = design.transparent;
     item.TransparentColor = design.transparent_color;
-    item.SystemMemory = design.system_memory;
     item.LoadFromBmp(Asset(std::string(design.name) + ".bmp"));
   }
 }
@@ -61,8 +62,9 @@ void CargarSonidos(TDXWaveList& sonidos) {
   for (const WaveDesign& design : kWaveDesigns) {
     TWaveCollectionItem& item = sonidos.Add();
     item.Name = design.name;
-    item.Looped = design.looped;
     item.MaxPlayingCount = design.max_playing_count;
     item.Wave = Asset(std::string(design.name) + ".wav");
   }
 }
+
+}  // namespace trompezula

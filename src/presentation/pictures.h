@@ -6,7 +6,9 @@
 #include <array>
 #include <string_view>
 
-#include "types.h"
+#include "platform/types.h"
+
+namespace trompezula {
 
 class TDXImageList;
 class TDXWaveList;
@@ -17,12 +19,10 @@ struct PictureDesign {
   int pattern_height;
   bool transparent;
   TColor transparent_color;
-  bool system_memory;
 };
 
 struct WaveDesign {
   std::string_view name;
-  bool looped;
   int max_playing_count;
 };
 
@@ -36,3 +36,5 @@ inline constexpr int kSonidoTimbre = 1;
 // Fills the lists from the data carried inside the program, in the order above.
 void CargarImagenes(TDXImageList& imagenes);
 void CargarSonidos(TDXWaveList& sonidos);
+
+}  // namespace trompezula

@@ -1,6 +1,8 @@
 // The switch between full screen and a window.
-#include "funciones.h"
-#include "main.h"
+#include "presentation/pantallas.h"
+#include "shell/ventana.h"
+
+namespace trompezula {
 
 namespace {
 
@@ -14,18 +16,14 @@ void PonerMarco(TForm1& form, bool completa) {
 
 void CambiarPantalla(TDXDraw& pantalla, TForm1& form, bool completa) {
   PonerMarco(form, completa);
-  if (completa)
-    pantalla.Options.insert(TDXDrawOption::doFullScreen);
-  else
-    pantalla.Options.erase(TDXDrawOption::doFullScreen);
-  pantalla.Initialize();
+  pantalla.Initialize(completa);
   // A full screen the desktop refused leaves the window as it was: windowed, with its border,
   // its menus and its cursor, and "full screen" unchecked, so the next F5 asks again.
   if (completa && !pantalla.FullScreen()) {
     form.PantallaCompleta1.Checked = false;
     PonerMarco(form, false);
   }
-  if (!form.AlgunTemporizadorActivo()) MostrarPortada(pantalla, form.imagenes);
+  if (!form.DXTimer1.Enabled()) MostrarPortada(pantalla, form.imagenes);
   pantalla.Flip();
 }
 
@@ -34,3 +32,5 @@ void CambiarPantalla(TDXDraw& pantalla, TForm1& form, bool completa) {
 void ActivarPantallaCompleta(TDXDraw& pantalla, TForm1& form) { CambiarPantalla(pantalla, form, true); }
 
 void DesactivarPantallaCompleta(TDXDraw& pantalla, TForm1& form) { CambiarPantalla(pantalla, form, false); }
+
+}  // namespace trompezula

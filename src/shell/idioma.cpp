@@ -1,6 +1,11 @@
 // The two languages of the menu. Only these eighteen captions change; "Demo", "Calumbreta", the
 // language submenu and its two items read the same in both.
-#include "main.h"
+#include <cstdlib>
+#include <string_view>
+
+#include "shell/ventana.h"
+
+namespace trompezula {
 
 namespace {
 
@@ -50,3 +55,13 @@ void TForm1::English1Click() {
   English1.Checked = true;
   PonerTitulos(*this, &Titulo::ingles);
 }
+
+std::int32_t IdiomaDelEntorno() {
+  for (const char* variable : {"LC_ALL", "LC_MESSAGES", "LANG"}) {
+    const char* valor = std::getenv(variable);
+    if (valor && *valor) return std::string_view(valor).starts_with("en") ? 0 : 1;
+  }
+  return 1;
+}
+
+}  // namespace trompezula

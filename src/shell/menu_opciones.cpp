@@ -3,8 +3,9 @@
 #include <array>
 #include <cstdint>
 
-#include "main.h"
-#include "opciones.h"
+#include "shell/ventana.h"
+
+namespace trompezula {
 
 namespace {
 
@@ -16,10 +17,12 @@ void Elegir(std::int32_t& opcion, std::int32_t valor, const std::array<TMenuItem
 
 }  // namespace
 
-void TForm1::Lenta1Click() { Elegir(velocidad, 1, {&Lenta1, &Media1, &Rpida1}); }
-void TForm1::Media1Click() { Elegir(velocidad, 2, {&Lenta1, &Media1, &Rpida1}); }
-void TForm1::Rpida1Click() { Elegir(velocidad, 3, {&Lenta1, &Media1, &Rpida1}); }
+void TForm1::Lenta1Click() { Elegir(opciones.velocidad, 1, {&Lenta1, &Media1, &Rpida1}); }
+void TForm1::Media1Click() { Elegir(opciones.velocidad, 2, {&Lenta1, &Media1, &Rpida1}); }
+void TForm1::Rpida1Click() { Elegir(opciones.velocidad, 3, {&Lenta1, &Media1, &Rpida1}); }
 
-void TForm1::Fcil1Click() { Elegir(dificultad, 1, {&Fcil1, &Meda1, &Difcil1}); }
-void TForm1::Meda1Click() { Elegir(dificultad, 2, {&Fcil1, &Meda1, &Difcil1}); }
-void TForm1::Difcil1Click() { Elegir(dificultad, 3, {&Fcil1, &Meda1, &Difcil1}); }
+void TForm1::Fcil1Click() { Elegir(opciones.dificultad, 1, {&Fcil1, &Meda1, &Difcil1}); }
+void TForm1::Meda1Click() { Elegir(opciones.dificultad, 2, {&Fcil1, &Meda1, &Difcil1}); }
+void TForm1::Difcil1Click() { Elegir(opciones.dificultad, 3, {&Fcil1, &Meda1, &Difcil1}); }
+
+}  // namespace trompezula

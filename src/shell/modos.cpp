@@ -1,131 +1,104 @@
-// The three game modes: how each starts, what one frame of each does, how each ends, the
-// pause toggle and the attract timer.
-#include "modos.h"
+// The three game modes: how each starts, what one frame does, how a match ends, the pause
+// toggle and the attract timer.
+#include <iostream>
 
-#include "clases.h"
-#include "control.h"
-#include "funciones.h"
-#include "main.h"
-#include "marcador.h"
-#include "pictures.h"
-#include "system.h"
+#include "platform/application.h"
+#include "presentation/dibujo_partido.h"
+#include "presentation/pantallas.h"
+#include "presentation/pictures.h"
+#include "shell/controles.h"
+#include "shell/reemplazar_archivo.h"
+#include "shell/ventana.h"
 
-bool modo_un_jugador = false;
-bool modo_dos_jugadores = false;
-bool modo_demo = false;
+namespace trompezula {
 
 namespace {
 constexpr std::uint32_t kEsperaResultado = 5000;  // milliseconds the result stays on screen
-constexpr double kPasosDeAnimacion = 2;           // the sprite engine's move count per frame
 }  // namespace
 
-void TForm1::EmpezarPartido() {
-  tiempo = 0;
-  minutos = 0;
-  DXWaveList1[kSonidoTimbre].Play();
-}
+void TForm1::Empezar1Click() { EmpezarModo(Modo::UnJugador); }
+void TForm1::N2Jugadores1Click() { EmpezarModo(Modo::DosJugadores); }
+void TForm1::Demo1Click() { EmpezarModo(Modo::Demo); }
 
-void TForm1::Empezar1Click() {
-  InstalarTeclas(entrada, kTeclasUnJugador);
-  PrepararUnJugador(*jugador, *enemigo);
-  EmpezarPartido();
-  modo_un_jugador = true;
-  modo_dos_jugadores = false;
-  modo_demo = false;
+void TForm1::EmpezarModo(Modo modo) {
+  DejarEnLinea();
+  GuardarGrabacion();
+  // The same mode started again keeps the frames' cadence; any other start begins a new one.
+  const bool mismo_modo = DXTimer1.Enabled() && EnJuego(partido) && partido.modo == modo;
+  if (!archivo_de_grabacion_.empty()) {
+    // A fresh match, which the simulator replays exactly from its seed.
+    partido = NuevoPartido(partido.azar.semilla);
+    grabacion_.emplace(modo, partido.azar.semilla, opciones);
+  }
+  Sonar(Empezar(partido, modo, opciones));
   Timer1.SetEnabled(false);
-  dos_jug.SetEnabled(false);
-  demo_timer.SetEnabled(false);
+  if (!mismo_modo) DXTimer1.SetEnabled(false);
   DXTimer1.SetEnabled(true);
 }
 
-void TForm1::N2Jugadores1Click() {
-  // The right boxer keeps its stored keys and its joystick.
-  InstalarTeclas(entrada, kTeclasDosJugadores);
-  PrepararDosJugadores(*jugador, *enemigo);
-  EmpezarPartido();
-  Timer1.SetEnabled(false);
-  modo_un_jugador = false;
-  modo_dos_jugadores = true;
-  modo_demo = false;
-  DXTimer1.SetEnabled(false);
-  demo_timer.SetEnabled(false);
-  dos_jug.SetEnabled(true);
+void TForm1::Sonar(const Eventos& eventos) {
+  for (std::uint32_t i = 0; i < eventos.golpes; ++i) DXWaveList1[kSonidoGolpe].Play();
+  if (eventos.timbre) DXWaveList1[kSonidoTimbre].Play();
 }
 
-void TForm1::Demo1Click() {
-  // The computer drives both boxers: no keys are installed.
-  PrepararDosJugadores(*jugador, *enemigo);
-  EmpezarPartido();
-  Timer1.SetEnabled(false);
-  modo_un_jugador = false;
-  modo_dos_jugadores = false;
-  modo_demo = true;
-  dos_jug.SetEnabled(false);
-  DXTimer1.SetEnabled(false);
-  demo_timer.SetEnabled(true);
-}
-
-void TForm1::TerminarModo(bool& modo, TDXTimer& temporizador) {
-  MostrarPortada(DXDraw1, imagenes);
-  Timer1.SetEnabled(true);
-  modo = false;
-  temporizador.SetEnabled(false);
-}
-
-bool TForm1::TerminarSiAcabo(bool& modo, TDXTimer& temporizador) {
-  if (!ComprobarFinal()) return false;
-  DXDraw1.Flip();
-  Sleep(kEsperaResultado);  // nothing is drawn or handled while the result shows
-  TerminarModo(modo, temporizador);
-  return true;
-}
-
-void TForm1::MoverYDibujar() {
-  sprites.Move(kPasosDeAnimacion);
-  sprites.Draw();
-  DXDraw1.Flip();
-}
-
-// The order of the steps in each frame is part of the game's behaviour: the display is drawn
-// before the boxers act, the boxers act before they animate, and in two-player matches the
-// right boxer's input takes effect first.
 void TForm1::DXTimer1Timer() {
-  if (TerminarSiAcabo(modo_un_jugador, DXTimer1)) return;
-  DibujarMarcador();
-  Controlar(*jugador, entrada, *enemigo);
-  PensarIA(*enemigo, *jugador);
-  MoverYDibujar();
-}
-
-void TForm1::dos_jugTimer() {
-  if (TerminarSiAcabo(modo_dos_jugadores, dos_jug)) return;
-  DibujarMarcador();
-  Controlar(*enemigo, entrada_2pl, *jugador);
-  Controlar(*jugador, entrada, *enemigo);
-  MoverYDibujar();
-}
-
-void TForm1::demo_timerTimer() {
-  // The demo shows no result: it ends in the frame after its first game minute.
-  if (minutos >= 1) {
-    DXDraw1.Flip();
-    TerminarModo(modo_demo, demo_timer);
+  if (en_linea_) return TickEnLinea();
+  Host& host = Application.GetHost();
+  const Mandos izquierdo = LeerMandos(host, ControlDe(partido.modo, true));
+  const Mandos derecho = LeerMandos(host, ControlDe(partido.modo, false));
+  if (grabacion_) grabacion_->Frame(izquierdo, derecho);
+  const Eventos eventos = Avanzar(partido, izquierdo, derecho);
+  Sonar(eventos);
+  if (eventos.terminado) {
+    GuardarGrabacion();
+    TerminarPartido();
     return;
   }
-  DibujarMarcador();
-  PensarIA(*jugador, *enemigo);
-  PensarIA(*enemigo, *jugador);
-  MoverYDibujar();
+  dibujo_->Frame(DXDraw1.Surface(), partido);
+  DXDraw1.Flip();
+}
+
+// The demo returns to the title at once; a match shows its result for five seconds first,
+// during which the window stays alive but the game waits.
+void TForm1::TerminarPartido() {
+  DXTimer1.SetEnabled(false);
+  if (partido.final == Final::FinDeDemo) {
+    DXDraw1.Flip();
+    TerminarModo();
+    return;
+  }
+  dibujo_->Resultado(DXDraw1.Surface(), partido);
+  DXDraw1.Flip();
+  Application.Hold(kEsperaResultado, [this] { TerminarModo(); });
+}
+
+void TForm1::TerminarModo() {
+  MostrarPortada(DXDraw1, imagenes);
+  Timer1.SetEnabled(true);
 }
 
 void TForm1::PausaP1Click() {
-  if (modo_un_jugador) DXTimer1.SetEnabled(!DXTimer1.Enabled());
-  if (modo_dos_jugadores) dos_jug.SetEnabled(!dos_jug.Enabled());
-  if (modo_demo) demo_timer.SetEnabled(!demo_timer.Enabled());
+  if (en_linea_) {
+    // Online, the network keeps being served: the session pauses both sides instead.
+    if (SesionEnLinea* sesion = en_linea_->Sesion())
+      sesion->Pausar(sesion->EstadoActual() != SesionEnLinea::Estado::EnPausa);
+    return;
+  }
+  if (EnJuego(partido)) DXTimer1.SetEnabled(!DXTimer1.Enabled());
+}
+
+void TForm1::Grabar(std::string archivo) { archivo_de_grabacion_ = std::move(archivo); }
+
+void TForm1::GuardarGrabacion() {
+  if (!grabacion_) return;
+  if (const std::error_code error = ReemplazarArchivo(archivo_de_grabacion_, grabacion_->Texto()))
+    std::cerr << "trompezula: the match could not be recorded to " << archivo_de_grabacion_ << " ("
+              << error.message() << ")\n";
+  grabacion_.reset();
 }
 
 void TForm1::Timer1Timer() {
-  if (!AlgunTemporizadorActivo()) Demo1.Click();
+  if (!DXTimer1.Enabled()) Demo1.Click();
 }
 
-void TForm1::Multiplayer1Click() { ShowMessage("JA!!!"); }
+}  // namespace trompezula

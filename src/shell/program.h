@@ -2,7 +2,12 @@
 // The program's start: the application object, the main window, the message loop.
 #pragma once
 
-class Host;
+namespace trompezula {
 
-// Runs the game on `host` until its main window closes.
-void EjecutarPrograma(Host& host);
+class Host;
+struct Ordenes;
+
+// Runs the game on `host`, as its command line asks, until its main window closes.
+void EjecutarPrograma(Host& host, const Ordenes& ordenes);
+
+}  // namespace trompezula

@@ -1,8 +1,9 @@
 // The main window as designed: the settings every component has when the window is loaded.
-#include "main.h"
-#include "clases.h"
-#include "marcador.h"
-#include "pictures.h"
+#include "platform/virtual_key_codes.h"
+#include "presentation/pictures.h"
+#include "shell/ventana.h"
+
+namespace trompezula {
 
 namespace {
 
@@ -13,17 +14,15 @@ void Item(TMenuItem& parent, TMenuItem& item, const char* name, const char* capt
   parent.Add(item);
 }
 
-constexpr int VK_F1 = 112;
-
 }  // namespace
 
 void TForm1::CargarDiseno() {
   SetMenu(MainMenu1);
   Item(MainMenu1, Juego1, "Juego1", "Juego");
-  Item(Juego1, Empezar1, "Empezar1", "Empezar", VK_F1 + 1);
-  Item(Juego1, N2Jugadores1, "N2Jugadores1", "2 Jugadores", VK_F1 + 2);
-  Item(Juego1, Multiplayer1, "Multiplayer1", "2 Jugadores Red (!!!)", VK_F1 + 3);
-  Item(Juego1, Demo1, "Demo1", "Demo", VK_F1 + 5);
+  Item(Juego1, Empezar1, "Empezar1", "Empezar", vk::kF2);
+  Item(Juego1, N2Jugadores1, "N2Jugadores1", "2 Jugadores", vk::kF3);
+  Item(Juego1, Multiplayer1, "Multiplayer1", "2 Jugadores Red (!!!)", vk::kF4);
+  Item(Juego1, Demo1, "Demo1", "Demo", vk::kF6);
   Item(Juego1, PausaP1, "PausaP1", "Pausa (P)");
   Item(Juego1, N1, "N1", "-");
   Item(Juego1, Salir1, "Salir1", "Salir (ESC)");
@@ -40,11 +39,11 @@ void TForm1::CargarDiseno() {
   Item(Idioma1, Espaol1, "Espaol1", "Español");
   Espaol1.Checked = true;
   Item(Idioma1, English1, "English1", "English");
-  Item(Opciones1, PantallaCompleta1, "PantallaCompleta1", "Pantalla Completa", VK_F1 + 4);
+  Item(Opciones1, PantallaCompleta1, "PantallaCompleta1", "Pantalla Completa", vk::kF5);
   Item(MainMenu1, Calumbreta1, "Calumbreta1", "Calumbreta");
-  Item(Calumbreta1, Ayuda1, "Ayuda1", "Ayuda", VK_F1);
+  Item(Calumbreta1, Ayuda1, "Ayuda1", "Ayuda", vk::kF1);
   Item(Calumbreta1, N2, "N2", "-");
-  Item(Calumbreta1, Acercade1, "Acercade1", "Acerca de...", VK_F1 + 6);
+  Item(Calumbreta1, Acercade1, "Acercade1", "Acerca de...", vk::kF7);
 
   Salir1.OnClick = [this] { Salir1Click(); };
   PantallaCompleta1.OnClick = [this] { PantallaCompleta1Click(); };
@@ -67,33 +66,21 @@ void TForm1::CargarDiseno() {
   OnKeyDown = [this](int key) { FormKeyDown(key); };
   OnCloseQuery = [this](bool& can_close) { FormCloseQuery(can_close); };
 
-  const TDXDrawOptions windowed = {TDXDrawOption::doAllowReboot, TDXDrawOption::doWaitVBlank,
-                                   TDXDrawOption::doCenter, TDXDrawOption::doDirectX7Mode,
-                                   TDXDrawOption::doHardware, TDXDrawOption::doSelectDriver};
-  DXDraw1.Options = windowed;
   DXDraw1.OnInitializeSurface = [this] { DXDraw1InitializeSurface(); };
   DXDraw1.OnMouseMove = [this] { DXDraw1MouseMove(); };
 
-  CargarEntradas();
-
   imagenes.DXDraw = &DXDraw1;
   CargarImagenes(imagenes);
-  sprites.DXDraw = &DXDraw1;
 
   DXWaveList1.DXSound = &DXSound1;
   CargarSonidos(DXWaveList1);
-  lista_de_sonidos = &DXWaveList1;
-  EnlazarMarcador(DXDraw1, imagenes, DXWaveList1);
 
-  for (TDXTimer* frame_timer : {&DXTimer1, &dos_jug, &demo_timer}) {
-    frame_timer->Interval = 1;
-    frame_timer->ActiveOnly = true;
-    frame_timer->SetEnabled(false);
-  }
-  DXTimer1.OnTimer = [this](std::uint32_t) { DXTimer1Timer(); };
-  dos_jug.OnTimer = [this](std::uint32_t) { dos_jugTimer(); };
-  demo_timer.OnTimer = [this](std::uint32_t) { demo_timerTimer(); };
+  DXTimer1.ActiveOnly = true;
+  DXTimer1.SetEnabled(false);
+  DXTimer1.OnTimer = [this] { DXTimer1Timer(); };
   Timer1.Interval = 30000;
   Timer1.OnTimer = [this] { Timer1Timer(); };
   Timer1.SetEnabled(true);
 }
+
+}  // namespace trompezula

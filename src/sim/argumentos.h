@@ -11,7 +11,10 @@
 #include <variant>
 #include <vector>
 
-enum class Modo { UnJugador, DosJugadores, Demo };
+#include "match/partido.h"
+#include "net/partida_en_linea.h"
+
+namespace trompezula {
 
 // The back surface written as a BMP after frame `frame`.
 struct Foto {
@@ -19,12 +22,19 @@ struct Foto {
   std::string archivo;
 };
 
+// A two-player match played against another copy over the network: this side hosts (listening
+// on the port) or joins (calling the machine on the port).
+struct EnRed {
+  bool anfitrion = true;
+  Destino destino;
+};
+
 struct Argumentos {
   Modo modo = Modo::Demo;
+  std::optional<EnRed> red;
   std::optional<std::uint64_t> frames;  // none: until the mode ends
   std::uint32_t semilla = 1;
-  std::int32_t velocidad = 1;
-  std::int32_t dificultad = 1;
+  OpcionesDeJuego opciones;
   std::string guion;  // the input script; empty when none was given
   std::string traza;  // the trace file, "-" for standard output; empty when none was given
   std::vector<Foto> fotos;
@@ -37,7 +47,10 @@ struct ErrorDeUso {
 
 inline constexpr std::string_view kUso =
     "usage: trompezula-sim one|two|demo [--frames N] [--seed S] [--speed V] [--difficulty D] "
-    "[--input FILE] [--trace FILE] [--shot N:FILE.bmp]...";
+    "[--input FILE] [--trace FILE] [--shot N:FILE.bmp]... | "
+    "trompezula-sim two --host PORT|--join HOST:PORT [--input FILE] [--trace FILE] [--frames N]";
 
 // Reads the arguments that follow the program's name.
 std::variant<Argumentos, ErrorDeUso> LeerArgumentos(std::span<const std::string_view> argumentos);
+
+}  // namespace trompezula

@@ -6,6 +6,8 @@
 #include <optional>
 #include <string_view>
 
+namespace trompezula {
+
 // `texto` read as a decimal number of type T: digits only, with a leading '-' for signed types.
 // Nothing when any other character is there or the number does not fit in T.
 template <class T>
@@ -16,3 +18,5 @@ std::optional<T> LeerEntero(std::string_view texto) {
   if (error != std::errc{} || hasta != fin) return std::nullopt;
   return valor;
 }
+
+}  // namespace trompezula

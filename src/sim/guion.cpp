@@ -1,9 +1,12 @@
-#include "guion.h"
+#include "sim/guion.h"
 
 #include <algorithm>
 #include <optional>
 
-#include "entero.h"
+#include "sim/cita.h"
+#include "sim/entero.h"
+
+namespace trompezula {
 
 namespace {
 
@@ -32,9 +35,8 @@ std::optional<T> EnRango(std::string_view texto, T menor, T mayor) {
 
 std::string Explicado(std::string_view que, std::string_view palabra) {
   std::string motivo(que);
-  motivo += ": '";
-  motivo += palabra;
-  motivo += '\'';
+  motivo += ": ";
+  motivo += Citado(palabra);
   return motivo;
 }
 
@@ -94,3 +96,5 @@ std::variant<Guion, ErrorDeGuion> LeerGuion(std::string_view texto) {
   }
   return guion;
 }
+
+}  // namespace trompezula

@@ -10,6 +10,8 @@
 #include <variant>
 #include <vector>
 
+namespace trompezula {
+
 // Everything a person holds in one frame; what it does not name is up or centred.
 struct Instantanea {
   std::bitset<256> teclas;  // virtual-key codes held down
@@ -41,3 +43,5 @@ struct ErrorDeGuion {
 // Reads a script's text. '#' starts a comment; blank lines are skipped; every other line is
 // "FRAME TOKEN...", a token being a key code 1..255, jx=V, jy=V (-32768..32767) or jb=K (1..32).
 std::variant<Guion, ErrorDeGuion> LeerGuion(std::string_view texto);
+
+}  // namespace trompezula

@@ -5,12 +5,14 @@
 #include <string_view>
 #include <vector>
 
-#include "simulador.h"
+#include "platform/process.h"
+#include "sim/simulador.h"
 
 int main(int argc, char** argv) {
+  trompezula::PrepareProcess();
   const std::vector<std::string_view> argumentos(argv + 1, argv + argc);
   try {
-    return EjecutarSimulador(argumentos, std::cout, std::cerr);
+    return trompezula::EjecutarSimulador(argumentos, std::cout, std::cerr);
   } catch (const std::exception& error) {
     std::cerr << "trompezula-sim: " << error.what() << '\n';
     return 1;

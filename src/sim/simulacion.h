@@ -1,36 +1,31 @@
 // @file simulacion.h
-// The game played without a screen: the main window on a headless host, one mode started by its
-// own menu handler and run a frame at a time by its own frame handler.
+// The game played without a screen: one mode started on a fresh match and stepped a frame at
+// a time with what a script holds, read through the same controls as the game's window.
 #pragma once
 
 #include <cstdint>
-#include <memory>
 
-#include "argumentos.h"
-#include "guion.h"
+#include "match/partido.h"
+#include "platform/headless_host.h"
+#include "sim/guion.h"
 
-class HeadlessHost;
-class TForm1;
+namespace trompezula {
 
 class Simulacion {
  public:
-  // Makes the main window on `host` with the speed and difficulty given, reading and writing no
-  // options file, seeds the random generator with `semilla` and starts `modo`.
-  Simulacion(HeadlessHost& host, Modo modo, std::uint32_t semilla, std::int32_t velocidad_elegida,
-             std::int32_t dificultad_elegida);
-  ~Simulacion();
-  Simulacion(const Simulacion&) = delete;
-  Simulacion& operator=(const Simulacion&) = delete;
+  // A fresh match from generator seed `semilla`, with `modo` started.
+  Simulacion(Modo modo, std::uint32_t semilla, const OpcionesDeJuego& opciones);
 
-  // Whether the mode is still running: its flag, which its end clears.
-  bool EnCurso() const;
-  // One frame with `entrada` held: the mode's frame handler runs once.
-  void Frame(const Instantanea& entrada);
+  // Whether the mode is still running.
+  bool EnCurso() const { return EnJuego(partido_); }
+  // One frame with `entrada` held.
+  Eventos Frame(const Instantanea& entrada);
 
-  TForm1& Ventana() { return *ventana_; }
+  const Partido& PartidoActual() const { return partido_; }
 
  private:
-  HeadlessHost& host_;
-  Modo modo_;
-  std::unique_ptr<TForm1> ventana_;
+  HeadlessHost teclado_;  // the keys and joystick that the script holds
+  Partido partido_;
 };
+
+}  // namespace trompezula

@@ -1,33 +1,23 @@
-#include "simulador.h"
+#include "sim/simulador.h"
 
 #include <fstream>
-#include <iterator>
+#include <optional>
 #include <ostream>
-#include <sstream>
 #include <string>
 
-#include "argumentos.h"
-#include "clases.h"
-#include "guion.h"
-#include "headless_host.h"
-#include "main.h"
-#include "marcador.h"
-#include "save_bmp.h"
-#include "simulacion.h"
-#include "traza.h"
+#include "sim/argumentos.h"
+#include "sim/fotografo.h"
+#include "sim/guion.h"
+#include "sim/lectura.h"
+#include "sim/par_en_red.h"
+#include "sim/simulacion.h"
+#include "sim/traza.h"
+
+namespace trompezula {
 
 namespace {
 
 constexpr std::string_view kPrograma = "trompezula-sim: ";
-
-std::optional<std::string> LeerArchivo(const std::string& nombre) {
-  std::ifstream archivo(nombre, std::ios::binary);
-  if (!archivo) return std::nullopt;
-  std::ostringstream texto;
-  texto << archivo.rdbuf();
-  if (archivo.bad()) return std::nullopt;
-  return std::move(texto).str();
-}
 
 }  // namespace
 
@@ -41,12 +31,12 @@ int EjecutarSimulador(std::span<const std::string_view> argumentos, std::ostream
 
   Guion guion;
   if (!args.guion.empty()) {
-    const auto texto = LeerArchivo(args.guion);
-    if (!texto) {
-      errores << kPrograma << "cannot read input script " << args.guion << '\n';
+    const auto texto = LeerArchivoDeGuion(args.guion);
+    if (const auto* error = std::get_if<ErrorDeLectura>(&texto)) {
+      errores << kPrograma << error->motivo << '\n';
       return 1;
     }
-    auto leido = LeerGuion(*texto);
+    auto leido = LeerGuion(std::get<std::string>(texto));
     if (const auto* error = std::get_if<ErrorDeGuion>(&leido)) {
       errores << kPrograma << args.guion << ':' << error->linea << ": " << error->motivo << '\n';
       return 1;
@@ -67,19 +57,26 @@ int EjecutarSimulador(std::span<const std::string_view> argumentos, std::ostream
     traza = &archivo_de_traza;
   }
   if (traza) *traza << CabeceraDeTraza() << '\n';
+  if (args.red) {
+    const int codigo = JugarEnRed(args, guion, traza, errores, kPrograma);
+    if (codigo == 0 && traza && !traza->flush()) {
+      errores << kPrograma << "cannot write trace " << args.traza << '\n';
+      return 1;
+    }
+    return codigo;
+  }
 
-  HeadlessHost host;
-  Simulacion simulacion(host, args.modo, args.semilla, args.velocidad, args.dificultad);
+  std::optional<Fotografo> fotografo;
+  if (!args.fotos.empty()) fotografo.emplace();
+  Simulacion simulacion(args.modo, args.semilla, args.opciones);
   std::uint64_t frame = 0;
   while (simulacion.EnCurso() && (!args.frames || frame < *args.frames)) {
     ++frame;
-    const std::size_t sonados = host.sound.played.size();
-    simulacion.Frame(guion.En(frame));
-    if (traza)
-      *traza << FilaDeTraza(frame, tiempo, minutos, *jugador, *enemigo, std::span(host.sound.played).subspan(sonados))
-             << '\n';
+    const Partido antes = simulacion.PartidoActual();
+    const Eventos eventos = simulacion.Frame(guion.En(frame));
+    if (traza) *traza << FilaDeTraza(frame, simulacion.PartidoActual(), eventos) << '\n';
     for (const Foto& foto : args.fotos)
-      if (foto.frame == frame && !SaveSurfaceBmp(simulacion.Ventana().DXDraw1.Surface(), foto.archivo)) {
+      if (foto.frame == frame && !fotografo->Foto(antes, simulacion.PartidoActual(), foto.archivo)) {
         errores << kPrograma << "cannot write shot " << foto.archivo << '\n';
         return 1;
       }
@@ -96,3 +93,5 @@ int EjecutarSimulador(std::span<const std::string_view> argumentos, std::ostream
   }
   return 0;
 }
+
+}  // namespace trompezula

@@ -1,10 +1,13 @@
-#include "traza.h"
+#include "sim/traza.h"
 
 #include <array>
 #include <charconv>
 #include <string_view>
 
-#include "clases.h"
+#include "match/partido.h"
+#include "presentation/pictures.h"
+
+namespace trompezula {
 
 namespace {
 
@@ -75,19 +78,22 @@ std::string CabeceraDeTraza() {
   return std::move(fila).Texto();
 }
 
-std::string FilaDeTraza(std::uint64_t frame, std::int32_t tiempo, std::int32_t minutos, const TBoxeador& izquierdo,
-                        const TBoxeador& derecho, std::span<const std::string> sonidos) {
+std::string FilaDeTraza(std::uint64_t frame, const Partido& partido, const Eventos& eventos) {
   Fila fila;
   fila.Campo(frame);
-  fila.Campo(tiempo);
-  fila.Campo(minutos);
-  Boxeador(fila, izquierdo);
-  Boxeador(fila, derecho);
-  std::string juntos;
-  for (const std::string& sonido : sonidos) {
-    if (!juntos.empty()) juntos += '+';
-    juntos += sonido;
-  }
-  fila.Campo(std::string_view(juntos));
+  fila.Campo(partido.tiempo);
+  fila.Campo(partido.minutos);
+  Boxeador(fila, partido.jugador);
+  Boxeador(fila, partido.enemigo);
+  std::string sonidos;
+  const auto sonar = [&sonidos](std::string_view nombre) {
+    if (!sonidos.empty()) sonidos += '+';
+    sonidos += nombre;
+  };
+  for (std::uint32_t i = 0; i < eventos.golpes; ++i) sonar(kWaveDesigns[kSonidoGolpe].name);
+  if (eventos.timbre) sonar(kWaveDesigns[kSonidoTimbre].name);
+  fila.Campo(std::string_view(sonidos));
   return std::move(fila).Texto();
 }
+
+}  // namespace trompezula

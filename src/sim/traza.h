@@ -4,15 +4,19 @@
 #pragma once
 
 #include <cstdint>
-#include <span>
 #include <string>
 
-class TBoxeador;
+namespace trompezula {
+
+struct Eventos;
+struct Partido;
 
 // The header line, without its line end.
 std::string CabeceraDeTraza();
 
-// One row, without its line end: booleans as 0/1, doubles in the shortest form that reads back
-// to the same value, the sounds' names joined by '+'.
-std::string FilaDeTraza(std::uint64_t frame, std::int32_t tiempo, std::int32_t minutos, const TBoxeador& izquierdo,
-                        const TBoxeador& derecho, std::span<const std::string> sonidos);
+// The row of frame `frame`, without its line end: the match after it, and the sounds its events
+// play ("golpe" for each punch landed, then "timbre"), joined by '+'. Booleans as 0/1, doubles in
+// the shortest form that reads back to the same value.
+std::string FilaDeTraza(std::uint64_t frame, const Partido& partido, const Eventos& eventos);
+
+}  // namespace trompezula

@@ -2,9 +2,9 @@
 
 #include <SDL.h>
 
-#include "embedded_assets.h"
-#include "modos.h"
-#include "opciones.h"
+#include "assets/embedded_assets.h"
+
+namespace trompezula {
 
 GameTest::GameTest() { Restart(); }
 
@@ -13,18 +13,9 @@ GameTest::GameTest(std::string_view options) {
   Restart();
 }
 
-GameTest::~GameTest() {
-  form.reset();
-  velocidad = 1;
-  dificultad = 1;
-  pantalla_completa = false;
-  idioma = 1;
-}
-
 void GameTest::Restart() {
   form.reset();
   Application.Initialize(host);
-  modo_un_jugador = modo_dos_jugadores = modo_demo = false;
   form = std::make_unique<TForm1>();
   Application.SetMainForm(*form);
 }
@@ -32,6 +23,10 @@ void GameTest::Restart() {
 void GameTest::Press(int key) {
   host.events.push_back({HostEvent::Kind::KeyDown, key});
   Application.ProcessMessages();
+}
+
+void GameTest::Settle() {
+  while (Application.Holding() && !Application.Terminated()) Application.ProcessMessages(1000);
 }
 
 bool GameTest::Shows(const TDirectDrawSurface& surface, const char* file, int x, int y) {
@@ -49,3 +44,5 @@ bool GameTest::Shows(const TDirectDrawSurface& surface, const char* file, int x,
   SDL_FreeSurface(picture);
   return shows;
 }
+
+}  // namespace trompezula

@@ -5,9 +5,12 @@
 #include <memory>
 #include <string_view>
 
-#include "main.h"
+#include "platform/virtual_key_codes.h"
+#include "shell/ventana.h"
 #include "support/temp_folder.h"
 #include "support/test_host.h"
+
+namespace trompezula {
 
 class GameTest : public HostTest {
  protected:
@@ -15,14 +18,15 @@ class GameTest : public HostTest {
   GameTest();
   // The game started in a fresh working folder whose options file "OPC" holds `options`.
   explicit GameTest(std::string_view options);
-  // Puts the first run's options back for the tests that follow.
-  ~GameTest() override;
 
   // The program run again in the same folder, as after the window closed.
   void Restart();
 
   // A key pressed on the window, handled by the message loop.
   void Press(int key);
+  // The message loop run until the game has nothing left to do at once: a result on screen
+  // has gone back to the title.
+  void Settle();
   // Whether every drawn (not keyed) pixel of the carried picture `file` shows on `surface`
   // with its top-left corner at (x, y).
   static bool Shows(const TDirectDrawSurface& surface, const char* file, int x, int y);
@@ -31,6 +35,4 @@ class GameTest : public HostTest {
   std::unique_ptr<TForm1> form;
 };
 
-inline constexpr int VK_ESCAPE = 27;
-inline constexpr int VK_P = 80;
-inline constexpr int VK_F1 = 112;
+}  // namespace trompezula

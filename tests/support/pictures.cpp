@@ -1,10 +1,12 @@
-#include "pictures.h"
+#include "support/pictures.h"
 
 #include <SDL.h>
 
 #include <stdexcept>
 
-#include "embedded_assets.h"
+#include "assets/embedded_assets.h"
+
+namespace trompezula {
 
 std::vector<std::uint8_t> MakeBmp(int width, int height, const std::function<Rgb(int x, int y)>& colour) {
   SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, width, height, 24, SDL_PIXELFORMAT_BGR24);
@@ -41,3 +43,5 @@ std::uint16_t AssetPixel(const char* file, int x, int y) {
   SDL_FreeSurface(converted);
   return pixel;
 }
+
+}  // namespace trompezula

@@ -6,6 +6,8 @@
 #include <functional>
 #include <vector>
 
+namespace trompezula {
+
 struct Rgb {
   std::uint8_t r, g, b;
 };
@@ -18,3 +20,5 @@ std::uint16_t Rgb565(Rgb colour);
 
 // The RGB565 pixel (x, y) of a picture the program carries, read straight from its BMP.
 std::uint16_t AssetPixel(const char* file, int x, int y);
+
+}  // namespace trompezula

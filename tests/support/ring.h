@@ -1,39 +1,32 @@
 // @file ring.h
-// Two boxers in a sprite engine of their own, set up for a two-player match, with the main
-// window's wave list recorded by the test host; and one frame of a boxer as a frame handler runs it.
+// Two boxers set up for a two-player match, and one frame of a boxer as the match's step runs it.
 #pragma once
+
+#include <gtest/gtest.h>
 
 #include <ostream>
 
-#include "clases.h"
-#include "sound.h"
-#include "sprite_engine.h"
-#include "support/test_host.h"
+#include "match/boxeador.h"
+
+namespace trompezula {
 
 // Boxes read as Left, Top, Right, Bottom in a failure message.
 inline void PrintTo(const TRect& r, std::ostream* os) {
   *os << "{" << r.Left << ", " << r.Top << ", " << r.Right << ", " << r.Bottom << "}";
 }
 
-class RingTest : public HostTest {
+class RingTest : public ::testing::Test {
  protected:
   // A step or a punch start, with the other boxer as argument.
   using Accion = void (TBoxeador::*)(TBoxeador&);
 
-  RingTest() {
-    Preparar();
-    sonido.Initialize();
-    ondas.DXSound = &sonido;
-    for (const char* nombre : {"golpe", "timbre"}) ondas.Add().Name = nombre;
-    lista_de_sonidos = &ondas;
-  }
-  ~RingTest() override { lista_de_sonidos = nullptr; }
+  RingTest() { Preparar(); }
 
-  // A fresh match at the slow speed, both boxers settled in their still poses.
+  // A fresh match at the slow speed, both boxers settled in their still poses, no punch landed.
   void Preparar() {
-    PrepararDosJugadores(izq, der);
-    izq.velocidad = der.velocidad = 1;
+    trompezula::Preparar(izq, der, 1, 1);
     izq.PatternPos = der.PatternPos = 0;
+    izq.golpes_acertados = der.golpes_acertados = 0;
   }
 
   TBoxeador& Otro(const TBoxeador& b) { return &b == &izq ? der : izq; }
@@ -48,20 +41,27 @@ class RingTest : public HostTest {
     der.Actualizar(izq);
   }
 
-  // A step or a punch start of `b`, against the other boxer. (Calling through `izq` or `der`
-  // directly trips a false report from GCC 12's vptr sanitizer.)
+  // A step or a punch start of `b`, against the other boxer.
   void Hacer(TBoxeador& b, Accion accion) { (b.*accion)(Otro(b)); }
 
-  // One frame of `b`: its update, the punch whose button is held (if any), the engine's move step.
+  // Both boxers' animation, as at the end of every frame.
+  void Animar() {
+    izq.Animar();
+    der.Animar();
+  }
+
+  // One frame of `b`: its update, the punch whose button is held (if any), the animation.
   void Frame(TBoxeador& b, Accion golpe = nullptr) {
     b.Actualizar(Otro(b));
     if (golpe) Hacer(b, golpe);
-    engine.Move(2);
+    Animar();
   }
 
-  TSpriteEngine engine;
-  TBoxeador& izq = TBoxeador::Create(engine, {72, 30, 575, 355});
-  TBoxeador& der = TBoxeador::Create(engine, {72, 30, 575, 355});
-  TDXSound sonido;
-  TDXWaveList ondas;
+  // Punches landed by either boxer since Preparar.
+  std::uint32_t Golpes() const { return izq.golpes_acertados + der.golpes_acertados; }
+
+  TBoxeador izq;
+  TBoxeador der;
 };
+
+}  // namespace trompezula

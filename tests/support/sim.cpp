@@ -3,15 +3,9 @@
 #include <sstream>
 #include <string_view>
 
-#include "modos.h"
-#include "opciones.h"
-#include "simulador.h"
+#include "sim/simulador.h"
 
-SimuladorTest::~SimuladorTest() {
-  velocidad = 1;
-  dificultad = 1;
-  modo_un_jugador = modo_dos_jugadores = modo_demo = false;
-}
+namespace trompezula {
 
 Ejecucion SimuladorTest::Ejecutar(const std::vector<std::string>& argumentos) {
   const std::vector<std::string_view> vistas(argumentos.begin(), argumentos.end());
@@ -40,3 +34,5 @@ std::vector<std::string> Campos(const std::string& linea) {
   }
   return campos;
 }
+
+}  // namespace trompezula

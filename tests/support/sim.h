@@ -1,6 +1,5 @@
 // @file sim.h
-// A fixture that runs trompezula-sim in-process, in a working folder of its own, and puts back
-// the options it set for the tests that follow.
+// A fixture that runs trompezula-sim in-process, in a working folder of its own.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -11,6 +10,8 @@
 
 #include "support/temp_folder.h"
 
+namespace trompezula {
+
 struct Ejecucion {
   int codigo = 0;
   std::string salida;   // standard output: a trace written to "-"
@@ -19,8 +20,6 @@ struct Ejecucion {
 
 class SimuladorTest : public ::testing::Test {
  protected:
-  ~SimuladorTest() override;
-
   // trompezula-sim with these arguments (those after the program's name).
   static Ejecucion Ejecutar(const std::vector<std::string>& argumentos);
 
@@ -31,3 +30,5 @@ class SimuladorTest : public ::testing::Test {
 std::vector<std::string> Lineas(const std::string& texto);
 // The comma-separated fields of one line.
 std::vector<std::string> Campos(const std::string& linea);
+
+}  // namespace trompezula

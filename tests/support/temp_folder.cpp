@@ -5,6 +5,8 @@
 #include <sstream>
 #include <string>
 
+namespace trompezula {
+
 TempFolder::TempFolder() : previous_(std::filesystem::current_path()) {
   std::random_device random;
   do {
@@ -31,3 +33,5 @@ std::string TempFolder::Read(const char* name) const {
   content << in.rdbuf();
   return content.str();
 }
+
+}  // namespace trompezula

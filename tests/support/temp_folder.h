@@ -6,6 +6,8 @@
 #include <filesystem>
 #include <string_view>
 
+namespace trompezula {
+
 class TempFolder {
  public:
   TempFolder();
@@ -24,3 +26,5 @@ class TempFolder {
   std::filesystem::path previous_;
   std::filesystem::path path_;
 };
+
+}  // namespace trompezula

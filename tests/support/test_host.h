@@ -4,11 +4,15 @@
 
 #include <gtest/gtest.h>
 
-#include "application.h"
-#include "headless_host.h"
+#include "platform/application.h"
+#include "platform/headless_host.h"
+
+namespace trompezula {
 
 class HostTest : public ::testing::Test {
  protected:
   HostTest() { Application.Initialize(host); }
   HeadlessHost host;
 };
+
+}  // namespace trompezula

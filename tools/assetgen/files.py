@@ -33,16 +33,3 @@ def write_wav(path, rate, samples):
         w.setsampwidth(2)
         w.setframerate(rate)
         w.writeframes(struct.pack('<%dh' % len(samples), *samples))
-
-
-def write_keys(path, slots, count=36):
-    """A key-assignment list: count slots of three signed 32-bit key codes.
-
-    slots maps a slot number to its key codes (up to three); the rest are 0.
-    """
-    codes = []
-    for s in range(count):
-        keys = list(slots.get(s, ()))
-        codes += keys + [0] * (3 - len(keys))
-    with open(path, 'wb') as f:
-        f.write(struct.pack('<%di' % len(codes), *codes))
