@@ -27,6 +27,10 @@ constexpr int kPictureHeight = TDXDraw::kHeight;
 // so that a running match (which presents every frame anyway) is not slowed.
 constexpr std::uint64_t kMenuRepaintMillis = 30;
 
+#ifdef __EMSCRIPTEN__
+// In the browser the documents are served beside the page: a document's address is its name.
+std::string FileUrl(const std::string& file) { return file; }
+#else
 // file:///home/ana/ayuda.htm, or on Windows file:///C:/Users/Ana%20María/ayuda.htm: a drive's
 // path has no leading slash of its own, its colon stays as it is, and so do letters beyond ASCII,
 // since Windows reads an escaped byte in its own code page rather than as UTF-8.
@@ -47,6 +51,7 @@ std::string FileUrl(const std::string& file) {
   }
   return url;
 }
+#endif
 
 }  // namespace
 
@@ -188,7 +193,8 @@ bool SdlHost::SetFullScreen(bool full_screen) {
 }
 
 bool SdlHost::MenuBarShown() const {
-  return menu_ && std::ranges::any_of(menu_->Items(), [](const TMenuItem* item) { return item->Visible; });
+  return menu_ && std::any_of(menu_->Items().begin(), menu_->Items().end(),
+                              [](const TMenuItem* item) { return item->Visible; });
 }
 
 SdlHost::Placement SdlHost::PicturePlacement() const {
