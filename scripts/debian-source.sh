@@ -63,11 +63,13 @@ PC
 }
 
 # Laid out as Debian's libimgui-dev is: the core and the SDL backend in the library, the headers
-# of both backends, and the renderer backend as a source the game compiles.
+# of both backends, and the renderer backend as a source the game compiles. Built for release:
+# a check of ImGui's own would end the game (a browser's coarse clock can give two frames the same
+# time).
 imgui() {
   mkdir -p "$work/objects/backends" "$prefix/include/imgui/backends" "$prefix/share/doc/libimgui-dev/examples/backends"
   printf '%s\n' imgui imgui_demo imgui_draw imgui_tables imgui_widgets backends/imgui_impl_sdl |
-    xargs -P "$(nproc)" -I{} "$cxx" -O2 -w -c "$source_dir/{}.cpp" -o "$work/objects/{}.o" \
+    xargs -P "$(nproc)" -I{} "$cxx" -O2 -DNDEBUG -w -c "$source_dir/{}.cpp" -o "$work/objects/{}.o" \
       -I"$source_dir" -I"$prefix/include/SDL2"
   "$ar" rcs "$prefix/lib/libimgui.a" "$work"/objects/*.o "$work"/objects/backends/*.o
   cp "$source_dir"/im*.h "$prefix/include/imgui/"

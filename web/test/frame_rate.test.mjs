@@ -1,46 +1,58 @@
 // The browser calls the game once per animation frame, as often as the display refreshes; the
-// game still plays exactly 60 frames a second, on a 60 Hz display (the headless browser's own),
-// on 120 and 144 Hz ones (animation frames played by a timer here), and after the tab was hidden
-// (no animation frames at all for a while), with no rush of frames to catch up.
+// game still plays exactly 60 frames a second on 60, 120 and 144 Hz displays, and after the tab
+// was hidden (no animation frames at all for a while) it goes on without a rush of frames to
+// catch up. The page gets a display of its own here: animation frames come one after another as
+// fast as the page takes them, and the page's clock says when each would have come on a real
+// display (a little after its refresh, as a busy browser calls back), so the count does not
+// depend on how busy this machine is.
 import assert from 'node:assert/strict';
 import { after, before, describe, test } from 'node:test';
 
-import { launchBrowser, menuBarHeight, picture, sameColour, sleep, startServer, waitFor } from './support.mjs';
+import { launchBrowser, menuBarHeight, picture, sameColour, startServer, waitFor } from './support.mjs';
 
-// Runs in the page before the game: counts the game's presents (each uploads the 640 by 480
-// picture once) and, given a refresh rate, plays animation frames at that rate instead of the
-// browser's; `display.hidden` stops them as a hidden tab does.
+// Runs in the page before the game: a display refreshing `hz` times a second on the page's clock,
+// which can be hidden for a while (from, until), and the times of the game's presents on that clock (each
+// present uploads the 640 by 480 picture once).
 function instrument(hz) {
-  const display = { presents: [], hidden: false };
+  const period = 1000 / hz;
+  const start = performance.now();
+  const display = { now: start, presents: [], hidden: [0, 0] };
   window.display = display;
+  // Time passes as the page works, a microsecond a look at the clock.
+  performance.now = () => {
+    display.now += 0.001;
+    return display.now;
+  };
   for (const context of [WebGLRenderingContext, WebGL2RenderingContext]) {
     const upload = context.prototype.texSubImage2D;
     context.prototype.texSubImage2D = function (...args) {
-      if (args[4] === 640 && args[5] === 480) display.presents.push(performance.now());
+      if (args[4] === 640 && args[5] === 480) display.presents.push(display.now);
       return upload.apply(this, args);
     };
   }
-  if (!hz) return;
-  const period = 1000 / hz;
   let waiting = [];
-  let due = performance.now() + period;
   window.requestAnimationFrame = (callback) => waiting.push(callback);
-  const refresh = () => {
-    const now = performance.now();
-    if (!display.hidden) {
+  let refresh = 0;
+  let random = 12345;
+  const next = new MessageChannel();
+  next.port1.onmessage = () => {
+    refresh += 1;
+    random = (random * 1103515245 + 12345) % 2147483648;
+    display.now = start + refresh * period + (random / 2147483648) * 2;  // called back 0 to 2 ms late
+    if (display.now < display.hidden[0] || display.now >= display.hidden[1]) {
       const callbacks = waiting;
       waiting = [];
-      for (const callback of callbacks) callback(now);
+      for (const callback of callbacks) callback(display.now);
     }
-    due = Math.max(due + period, now);
-    setTimeout(refresh, due - performance.now());
+    next.port2.postMessage(0);
   };
-  setTimeout(refresh, period);
+  next.port2.postMessage(0);
 }
 
-// Presents between two moments of the page's clock.
+const clock = (page) => page.evaluate(() => window.display.now);
 const presentsBetween = (page, from, to) =>
   page.evaluate((a, b) => window.display.presents.filter((t) => t >= a && t < b).length, from, to);
+const until = (page, moment) => waitFor('the page clock', 120, async () => (await clock(page)) >= moment);
 
 describe('sixty game frames a second', { timeout: 900_000 }, () => {
   let server;
@@ -56,7 +68,8 @@ describe('sixty game frames a second', { timeout: 900_000 }, () => {
     server?.stop();
   });
 
-  // A page at `hz` running the demo, which plays without a key.
+  // A page on a display of `hz` running the demo, which plays without a key; the page clock when
+  // it started.
   async function demoAt(hz) {
     const page = await browser.newPage();
     await page.evaluateOnNewDocument(instrument, hz);
@@ -66,34 +79,35 @@ describe('sixty game frames a second', { timeout: 900_000 }, () => {
       return !sameColour(shot.at(330, menuBarHeight + 200), [0, 0, 0]);
     });
     await page.keyboard.press('F6');
-    await sleep(500);
-    return page;
+    return { page, started: await clock(page) };
   }
 
-  for (const [hz, label] of [[0, '60 Hz'], [120, '120 Hz'], [144, '144 Hz']]) {
-    test(`on a ${label} display`, async () => {
-      const page = await demoAt(hz);
-      const start = await page.evaluate(() => performance.now());
-      await sleep(3000);
-      const presents = await presentsBetween(page, start, start + 3000);
-      assert.ok(Math.abs(presents - 180) <= 3, `${presents} frames in 3 s`);
+  for (const hz of [60, 120, 144]) {
+    test(`on a ${hz} Hz display`, async () => {
+      const { page, started } = await demoAt(hz);
+      const from = started + 500;
+      await until(page, from + 3000);
+      const frames = await presentsBetween(page, from, from + 3000);
+      assert.ok(Math.abs(frames - 180) <= 1, `${frames} frames in 3 s`);
       await page.close();
     });
   }
 
   test('after the tab was hidden, without catching up', async () => {
-    const page = await demoAt(144);
-    await page.evaluate(() => { window.display.hidden = true; });
-    await sleep(2000);
-    const shown = await page.evaluate(() => {
-      window.display.hidden = false;
-      return performance.now();
+    const { page, started } = await demoAt(144);
+    await until(page, started + 500);
+    const hidden = await page.evaluate(() => {
+      const { display } = window;
+      display.hidden = [display.now, display.now + 2000];
+      return display.now;
     });
-    await sleep(2500);
+    const shown = hidden + 2000;
+    await until(page, shown + 2500);
+    assert.equal(await presentsBetween(page, hidden + 1, shown), 0, 'no frame while hidden');
     const first = await presentsBetween(page, shown, shown + 250);
     const then = await presentsBetween(page, shown + 250, shown + 2250);
-    assert.ok(first <= 17, `${first} frames in the first quarter second`);
-    assert.ok(Math.abs(then - 120) <= 3, `${then} frames in the next 2 s`);
+    assert.ok(first <= 16, `${first} frames in the first quarter second`);
+    assert.ok(Math.abs(then - 120) <= 1, `${then} frames in the next 2 s`);
     await page.close();
   });
 });

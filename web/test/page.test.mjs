@@ -167,20 +167,21 @@ function savedLanguage() {
   });
 }
 
-// Where the menu bar's entries are, in picture pixels: the top-level menus on the bar, and an
-// entry of a menu a line below the one before.
+// Where the menu's entries are, in picture pixels: the way the pointer goes to each, the entry
+// itself last. A submenu is reached along its parent's row, as a hand would.
 const menuPlaces = {
-  Opciones: [80, 9],
-  Idioma: [100, 100],
-  English: [200, 120],
+  Opciones: [[90, 9]],
+  Idioma: [[100, 68]],
+  English: [[262, 68], [262, 85]],
 };
 
 async function clickMenu(page, ...entries) {
   const canvas = await (await page.$('#canvas')).boundingBox();
   for (const entry of entries) {
-    const [x, y] = menuPlaces[entry];
-    await page.mouse.move(canvas.x + x, canvas.y + y, { steps: 4 });
-    await sleep(150);
+    for (const [x, y] of menuPlaces[entry]) {
+      await page.mouse.move(canvas.x + x, canvas.y + y, { steps: 4 });
+      await sleep(150);
+    }
     await page.mouse.down();
     await sleep(50);
     await page.mouse.up();

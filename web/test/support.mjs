@@ -37,11 +37,14 @@ export async function startServer() {
   const port = await freePort();
   const server = spawn(join(root, 'scripts', 'web'), ['--serve', String(port)], {
     detached: true,
-    stdio: ['ignore', 'ignore', 'inherit'],
+    stdio: ['ignore', 'ignore', 'pipe'],
   });
+  // What it says (the build, then every request served): its end is shown if it fails.
+  let said = '';
+  server.stderr.on('data', (text) => { said = (said + text).slice(-4000); });
   const url = `http://127.0.0.1:${port}/`;
   await waitFor('the page to be served', 600, async () => {
-    if (server.exitCode !== null) throw new Error(`scripts/web --serve ended with ${server.exitCode}`);
+    if (server.exitCode !== null) throw new Error(`scripts/web --serve ended with ${server.exitCode}:\n${said}`);
     return fetch(url).then((response) => response.ok, () => false);
   });
   return { url, stop: () => process.kill(-server.pid, 'SIGTERM') };
