@@ -30,7 +30,10 @@ std::string DecimalCorto(double valor) {
   const int cantidad = static_cast<int>(digitos.size());
   std::string plano;
   if (exponente >= cantidad - 1) {
-    plano = digitos + std::string(static_cast<std::size_t>(exponente - (cantidad - 1)), '0');
+    // A whole number is written with all its digits, exact beyond the seventeenth as well.
+    char entero[320];
+    std::snprintf(entero, sizeof entero, "%.0f", std::fabs(valor));
+    plano = entero;
   } else if (exponente >= 0) {
     const auto enteros = static_cast<std::size_t>(exponente + 1);
     plano = digitos.substr(0, enteros) + '.' + digitos.substr(enteros);
