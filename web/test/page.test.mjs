@@ -18,20 +18,49 @@ function showsTitle(shot) {
     points.every(([x, y]) => sameColour(shot.at(x, menuBarHeight + y), titleAt(x, y)));
 }
 
-// The mean column of the left boxer's orange in the ring, or NaN when none shows.
-function leftBoxerColumn(shot) {
+// The boxers' own colours: the left one orange, the right one violet.
+const orange = ([r, g, b]) => r > 200 && g > 90 && g < 180 && b < 80;
+const violet = ([r, g, b]) => b > 140 && b > r + 60 && b > g + 80;
+
+// The mean column of a boxer's colour in the ring, or NaN when none shows.
+function boxerColumn(shot, colour) {
   let sum = 0;
   let count = 0;
   for (let y = menuBarHeight + 30; y < menuBarHeight + 355; y += 2) {
     for (let x = 72; x < 575; x += 2) {
-      const [r, g, b] = shot.at(x, y);
-      if (r > 200 && g > 90 && g < 180 && b < 80) {
+      if (colour(shot.at(x, y))) {
         sum += x;
         count += 1;
       }
     }
   }
   return sum / count;
+}
+
+// A gamepad as the browser's Gamepad API shows it, present from the start, centred.
+function plugGamepad() {
+  const pad = {
+    id: 'Test gamepad', index: 0, connected: true, mapping: 'standard', timestamp: 1,
+    axes: [0, 0, 0, 0], buttons: Array.from({ length: 16 }, () => ({ pressed: false, touched: false, value: 0 })),
+  };
+  navigator.getGamepads = () => [pad, null, null, null];
+  window.gamepad = pad;
+}
+
+// Holds the gamepad's stick at `x` (-1 left .. 1 right); a new reading has a new time stamp.
+const stick = (page, x) => page.evaluate((value) => {
+  window.gamepad.axes[0] = value;
+  window.gamepad.timestamp += 1;
+}, x);
+
+// Walks a boxer for a second with `hold` and `release`: how far its colour's column moved.
+async function walk(page, colour, hold, release) {
+  const start = boxerColumn(await picture(page), colour);
+  assert.ok(!Number.isNaN(start), 'the boxer shows');
+  await hold();
+  await sleep(1000);
+  await release();
+  return boxerColumn(await picture(page), colour) - start;
 }
 
 describe('the web page', { timeout: 900_000 }, () => {
@@ -49,6 +78,7 @@ describe('the web page', { timeout: 900_000 }, () => {
       if (message.type() === 'error') errors.push(message.text());
     });
     page.on('pageerror', (error) => errors.push(error.message));
+    await page.evaluateOnNewDocument(plugGamepad);
     page.on('request', (request) => {
       const url = request.url();
       if (!url.startsWith(server.url) && !url.startsWith('data:') && !url.startsWith('blob:')) foreignRequests.push(url);
@@ -74,14 +104,11 @@ describe('the web page', { timeout: 900_000 }, () => {
       const shot = await picture(page);
       return sameColour(shot.at(100, menuBarHeight + 340), [255, 255, 255]) && shot;
     });
-    const start = leftBoxerColumn(ring);
-    assert.ok(!Number.isNaN(start), 'the left boxer shows');
-    await page.keyboard.down('ArrowRight');
-    await sleep(1000);
-    await page.keyboard.up('ArrowRight');
-    const walked = leftBoxerColumn(await picture(page));
-    assert.ok(walked > start + 20, `the left boxer went from column ${start} to ${walked}`);
+    assert.ok(ring);
+    const walked = await walk(page, orange, () => page.keyboard.down('ArrowRight'), () => page.keyboard.up('ArrowRight'));
+    assert.ok(walked > 20, `the left boxer walked ${walked} columns`);
     assert.equal(await page.evaluate(() => window.scrollY), 0, 'the arrows do not scroll the page');
+    assert.equal(await page.evaluate(() => Module.SDL2.audioContext.state), 'running', 'the sound plays after a key');
   });
 
   test('P pauses the match and P again resumes it', async () => {
@@ -95,11 +122,31 @@ describe('the web page', { timeout: 900_000 }, () => {
     await waitFor('the match to go on', 5, async () => !sameShots(later, await picture(page)));
   });
 
+  test('in a two-player match the gamepad walks the right boxer', async () => {
+    await page.keyboard.press('F3');
+    await sleep(300);
+    const walked = await walk(page, violet, () => stick(page, -1), () => stick(page, 0));
+    assert.ok(walked < -20, `the right boxer walked ${walked} columns`);
+  });
+
   test('F5 puts the canvas in full screen, scaled and centred on black, and F5 brings it back', async () => {
     const url = page.url();
     await page.keyboard.press('F5');
     await waitFor('full screen', 5, () => page.evaluate(() => document.fullscreenElement?.id === 'canvas'));
     assert.equal(page.url(), url, 'F5 does not reload the page');
+    const full = await waitFor('the picture in full screen', 5, async () => {
+      const shot = await picture(page);
+      return shot.width > 640 && shot;
+    });
+    const scale = Math.floor(Math.min(full.width / 640, full.height / 480));
+    const left = Math.floor((full.width - 640 * scale) / 2);
+    const top = Math.floor((full.height - 480 * scale) / 2);
+    const at = (x, y) => full.at(left + Math.floor((x + 0.5) * scale), top + Math.floor((y + 0.5) * scale));
+    assert.ok(left > 0 || top > 0, `a ${full.width} by ${full.height} screen leaves a margin`);
+    assert.ok(sameColour(at(100, 340), [255, 255, 255]) && sameColour(at(540, 40), [255, 255, 255]), 'the ring floor');
+    for (const [x, y] of [[left - 1, top + 100], [full.width - left, top + 100], [left + 100, top - 1], [0, 0]]) {
+      if (x >= 0 && y >= 0 && x < full.width && y < full.height) assert.ok(sameColour(full.at(x, y), [0, 0, 0]), `black at ${x}, ${y}`);
+    }
     await page.keyboard.press('F5');
     await waitFor('the window again', 5, () => page.evaluate(() => document.fullscreenElement === null));
     const size = await page.$eval('#canvas', (canvas) => [canvas.width, canvas.height]);
