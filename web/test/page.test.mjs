@@ -105,9 +105,17 @@ describe('the web page', { timeout: 900_000 }, () => {
       return sameColour(shot.at(100, menuBarHeight + 340), [255, 255, 255]) && shot;
     });
     assert.ok(ring);
+    // A page long enough to scroll, so that an arrow the browser kept would show.
+    await page.evaluate(() => {
+      const spacer = document.createElement('div');
+      spacer.id = 'spacer';
+      spacer.style.height = '3000px';
+      document.body.append(spacer);
+    });
     const walked = await walk(page, orange, () => page.keyboard.down('ArrowRight'), () => page.keyboard.up('ArrowRight'));
     assert.ok(walked > 20, `the left boxer walked ${walked} columns`);
     assert.equal(await page.evaluate(() => window.scrollY), 0, 'the arrows do not scroll the page');
+    await page.evaluate(() => document.getElementById('spacer').remove());
     assert.equal(await page.evaluate(() => Module.SDL2.audioContext.state), 'running', 'the sound plays after a key');
   });
 
