@@ -48,6 +48,19 @@ TEST_F(FrameTimerTest, ActiveOnlyFalseRunsWhileInactive) {
   EXPECT_EQ(frames, 1);
 }
 
+TEST_F(FrameTimerTest, ATimerThatRunsWhileInactiveKeepsItsCadenceInTheLoop) {
+  // Online play serves the network in every frame, focused or not.
+  TDXTimer timer;
+  timer.ActiveOnly = false;
+  int frames = 0;
+  timer.OnTimer = [&] { ++frames; };
+  timer.SetEnabled(true);
+  host.active = false;
+  while (host.now < 1000) Application.ProcessMessages(1000);
+  EXPECT_GE(frames, 59);
+  EXPECT_LE(frames, 60);
+}
+
 TEST_F(FrameTimerTest, DisabledTimerNeverRuns) {
   TDXTimer timer;
   timer.OnTimer = [] { FAIL(); };

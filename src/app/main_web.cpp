@@ -9,7 +9,6 @@
 
 #include "platform/application.h"
 #include "platform/sdl_host.h"
-#include "shell/opciones_archivo.h"
 #include "shell/ventana.h"
 
 namespace {
@@ -23,11 +22,6 @@ using trompezula::ValoresOpciones;
 EM_JS(void, MostrarNota, (const char* texto), { trompezulaPage.showNote(UTF8ToString(texto)); });
 EM_JS(void, PonerIdiomaDeLaPagina, (bool espanol), { trompezulaPage.setLanguage(espanol); });
 
-ValoresOpciones ValoresDelMenu(const TForm1& form) {
-  return {form.opciones.velocidad, form.opciones.dificultad, form.PantallaCompleta1.Checked ? 1 : 0,
-          form.Espaol1.Checked ? 1 : 0};
-}
-
 class JuegoEnLaPagina {
  public:
   JuegoEnLaPagina() {
@@ -35,7 +29,7 @@ class JuegoEnLaPagina {
     Application.Title = "Trompezula";
     form_ = std::make_unique<TForm1>();
     Application.SetMainForm(*form_);
-    guardadas_ = ValoresDelMenu(*form_);
+    guardadas_ = form_->OpcionesDelMenu();
     PonerIdiomaDeLaPagina(form_->Espaol1.Checked);
     form_->OnCloseQuery = [this](bool& can_close) { VolverAlTitulo(can_close); };
     emscripten_set_fullscreenchange_callback(EMSCRIPTEN_EVENT_TARGET_DOCUMENT, this, false,
@@ -58,7 +52,7 @@ class JuegoEnLaPagina {
     form_->DXTimer1.SetEnabled(false);
     form_->PantallaCompleta1.Checked = false;
     form_->FormCloseQuery(can_close);
-    guardadas_ = ValoresDelMenu(*form_);
+    guardadas_ = form_->OpcionesDelMenu();
     can_close = false;
     form_->Timer1.SetEnabled(false);
     form_->Timer1.SetEnabled(true);
@@ -67,9 +61,9 @@ class JuegoEnLaPagina {
   }
 
   void GuardarSiCambiaron() {
-    const ValoresOpciones valores = ValoresDelMenu(*form_);
+    const ValoresOpciones valores = form_->OpcionesDelMenu();
     if (valores == guardadas_) return;
-    trompezula::ArchivoDeOpciones().Guardar(valores);
+    form_->GuardarOpciones();
     if (valores[3] != guardadas_[3]) PonerIdiomaDeLaPagina(form_->Espaol1.Checked);
     guardadas_ = valores;
   }

@@ -110,19 +110,19 @@ std::uint32_t TApplication::MillisecondsToNextDue() {
   const std::uint64_t now = host_->Ticks();
   for (const TTimer* timer : timers_)
     if (timer->Enabled()) wait = std::min(wait, timer->MillisecondsToDue(now));
-  // An inactive window runs no frames: wait for the activation event instead of spinning.
-  if (host_->WindowActive() || !AnyFrameTimerEnabled()) {
-    for (const TDXTimer* timer : frame_timers_)
-      if (timer->Enabled()) wait = std::min(wait, timer->MillisecondsToDue(now));
-  } else {
-    wait = std::min<std::uint32_t>(wait, 50);
+  const bool active = host_->WindowActive();
+  bool waiting_for_activation = false;
+  for (const TDXTimer* timer : frame_timers_) {
+    if (!timer->Enabled()) continue;
+    if (active || !timer->ActiveOnly)
+      wait = std::min(wait, timer->MillisecondsToDue(now));
+    else
+      waiting_for_activation = true;
   }
+  // A frame timer that waits for the window to be active again looks now and then, rather than
+  // spinning; one that runs regardless (online play) keeps its own cadence.
+  if (waiting_for_activation) wait = std::min<std::uint32_t>(wait, 50);
   return wait;
-}
-
-bool TApplication::AnyFrameTimerEnabled() const {
-  return std::any_of(frame_timers_.begin(), frame_timers_.end(),
-                     [](const TDXTimer* t) { return t->Enabled(); });
 }
 
 void TApplication::Register(TTimer& timer) { timers_.push_back(&timer); }

@@ -67,7 +67,6 @@ class TApplication {
   void EndHold();
   bool RunDueTimers();
   std::uint32_t MillisecondsToNextDue();
-  bool AnyFrameTimerEnabled() const;
 
   Host* host_ = nullptr;
   TForm* main_form_ = nullptr;

@@ -43,6 +43,7 @@ class HeadlessHost final : public Host {
   bool bordered = true;
   bool full_screen = false;
   bool cursor_visible = true;
+  std::string note;
   TMainMenu* menu = nullptr;
   int presents = 0;
   std::vector<std::uint16_t> screen;  // the last presented picture, 640x480 RGB565
@@ -61,6 +62,7 @@ class HeadlessHost final : public Host {
   void SetMenu(TMainMenu* value) override { menu = value; }
   void Present(const TDirectDrawSurface& back) override;
   void SetCursorVisible(bool visible) override { cursor_visible = visible; }
+  void SetNote(const std::string& text) override { note = text; }
   void ShowMessage(const std::string&, const std::string& text) override { messages.push_back(text); }
   void OpenDocument(const std::string& file) override { opened_documents.push_back(file); }
   bool KeyDown(int key) override { return key >= 0 && key < 256 && keys.test(static_cast<std::size_t>(key)); }

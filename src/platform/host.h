@@ -73,6 +73,8 @@ class Host {
   // Shows the back surface after the vertical blank, with the menu bar over it.
   virtual void Present(const TDirectDrawSurface& back) = 0;
   virtual void SetCursorVisible(bool visible) = 0;
+  // One line of text shown over the foot of the picture from the next present on; empty for none.
+  virtual void SetNote(const std::string& note) = 0;
   virtual void ShowMessage(const std::string& title, const std::string& text) = 0;
   virtual void OpenDocument(const std::string& file) = 0;
 

@@ -66,7 +66,7 @@ bool MenuBar::InUse() const { return ImGui::GetIO().WantCaptureMouse; }
 
 void MenuBar::ProcessEvent(const SDL_Event& event) { ImGui_ImplSDL2_ProcessEvent(&event); }
 
-TMenuItem* MenuBar::Render(TMainMenu* menu, bool show_bar) {
+TMenuItem* MenuBar::Render(TMainMenu* menu, bool show_bar, const std::string& note, Foot foot) {
   ImGui_ImplSDLRenderer_NewFrame();
   ImGui_ImplSDL2_NewFrame();
   // The pointer as our window's own events place it: the desktop-wide position less the
@@ -82,6 +82,14 @@ TMenuItem* MenuBar::Render(TMainMenu* menu, bool show_bar) {
   if (menu && show_bar && ImGui::BeginMainMenuBar()) {
     AddItems(*menu, chosen);
     ImGui::EndMainMenuBar();
+  }
+  if (!note.empty()) {
+    // White on a dark band, as wide as the text, over the foot of the picture.
+    const ImVec2 size = ImGui::CalcTextSize(note.c_str());
+    const ImVec2 from(static_cast<float>(foot.left) + 8, static_cast<float>(foot.bottom) - size.y - 12);
+    ImDrawList* draw = ImGui::GetForegroundDrawList();
+    draw->AddRectFilled(from, ImVec2(from.x + size.x + 12, from.y + size.y + 8), IM_COL32(0, 0, 0, 200));
+    draw->AddText(ImVec2(from.x + 6, from.y + 4), IM_COL32(255, 255, 255, 255), note.c_str());
   }
   ImGui::Render();
   ImGui_ImplSDLRenderer_RenderDrawData(ImGui::GetDrawData());

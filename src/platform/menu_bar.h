@@ -2,6 +2,8 @@
 // Draws a TMainMenu as a light, classic menu bar with Dear ImGui and reports the item chosen.
 #pragma once
 
+#include <string>
+
 struct SDL_Window;
 struct SDL_Renderer;
 union SDL_Event;
@@ -21,8 +23,13 @@ class MenuBar {
   MenuBar& operator=(const MenuBar&) = delete;
 
   void ProcessEvent(const SDL_Event& event);
-  // Lays out and renders the bar and any open menu; returns the item chosen in this frame.
-  TMenuItem* Render(TMainMenu* menu, bool show_bar);
+  // Where a note's line ends: the left and bottom edges of the picture in the window.
+  struct Foot {
+    int left, bottom;
+  };
+  // Lays out and renders the bar, any open menu and the note (when not empty) over the foot of
+  // the picture; returns the item chosen in this frame.
+  TMenuItem* Render(TMainMenu* menu, bool show_bar, const std::string& note, Foot foot);
   // Whether the pointer is on the bar or a menu is open: it then needs frames to follow it.
   bool InUse() const;
 

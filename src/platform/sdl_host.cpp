@@ -7,6 +7,7 @@
 #include <chrono>
 #include <filesystem>
 #include <limits>
+#include <sstream>
 #include <stdexcept>
 
 #include "platform/dxdraw.h"
@@ -53,11 +54,28 @@ std::string FileUrl(const std::string& file) {
 }
 #endif
 
+// Where no display can be reached SDL falls back to drawing off screen, and the game would run
+// where nobody sees it. The drivers that show nothing are for a person who names them in
+// SDL_VIDEODRIVER (the tests do).
+bool MayRunOn(const char* driver) {
+  if (!driver) return false;
+  if (SDL_strcasecmp(driver, "offscreen") != 0 && SDL_strcasecmp(driver, "dummy") != 0) return true;
+  const char* const hint = SDL_GetHint(SDL_HINT_VIDEODRIVER);
+  std::istringstream asked(hint ? hint : "");
+  for (std::string name; std::getline(asked, name, ',');)
+    if (SDL_strcasecmp(name.c_str(), driver) == 0) return true;
+  return false;
+}
+
 }  // namespace
 
 SdlHost::SdlHost() {
   if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_TIMER | SDL_INIT_EVENTS) != 0)
     throw std::runtime_error(std::string("cannot open the display: ") + SDL_GetError());
+  if (!MayRunOn(SDL_GetCurrentVideoDriver())) {
+    SDL_Quit();
+    throw std::runtime_error("cannot open the display: no X11 or Wayland display can be reached");
+  }
   window_ = SDL_CreateWindow("", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, kPictureWidth,
                              kPictureHeight + MenuBar::kHeight, SDL_WINDOW_HIDDEN);
   if (!window_) throw std::runtime_error(std::string("cannot open the window: ") + SDL_GetError());
@@ -223,7 +241,7 @@ void SdlHost::Present(const TDirectDrawSurface& back) {
   const Placement p = PicturePlacement();
   const SDL_Rect target{p.x, p.y, p.w, p.h};
   SDL_RenderCopy(renderer_, texture_, nullptr, &target);
-  if (TMenuItem* chosen = menu_bar_->Render(menu_, MenuBarShown() && !full_screen_))
+  if (TMenuItem* chosen = menu_bar_->Render(menu_, MenuBarShown() && !full_screen_, note_, {p.x, p.y + p.h}))
     pending_.push_back({HostEvent::Kind::MenuClick, 0, chosen});
   SDL_RenderPresent(renderer_);
   last_present_ = Ticks();

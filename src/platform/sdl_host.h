@@ -36,6 +36,7 @@ class SdlHost final : public Host {
   void SetMenu(TMainMenu* menu) override { menu_ = menu; }
   void Present(const TDirectDrawSurface& back) override;
   void SetCursorVisible(bool visible) override;
+  void SetNote(const std::string& note) override { note_ = note; }
   void ShowMessage(const std::string& title, const std::string& text) override;
   void OpenDocument(const std::string& file) override;
   bool KeyDown(int key) override;
@@ -57,6 +58,7 @@ class SdlHost final : public Host {
   std::unique_ptr<SoundDevice> sound_;
   std::unique_ptr<SdlJoystick> joystick_;
   TMainMenu* menu_ = nullptr;
+  std::string note_;
   std::deque<HostEvent> pending_;
   bool active_ = false;
   bool full_screen_ = false;

@@ -39,7 +39,7 @@ Control ControlDe(Modo modo, bool izquierdo) {
       return izquierdo ? Control{&kTeclasUnJugador} : Control{};
     case Modo::DosJugadores:
       // The right player may use the joystick as well as the keypad.
-      return izquierdo ? Control{&kTeclasDosJugadoresIzquierda} : Control{&kTeclasDosJugadoresDerecha, true};
+      return izquierdo ? Control{&kTeclasDosJugadoresIzquierda} : Control{&kTeclasDosJugadoresDerecha, nullptr, true};
     case Modo::Demo:
     case Modo::Ninguno:
       break;
@@ -47,10 +47,16 @@ Control ControlDe(Modo modo, bool izquierdo) {
   return {};
 }
 
+Control ControlEnLinea(bool izquierdo) {
+  return {izquierdo ? &kTeclasDosJugadoresIzquierda : &kTeclasDosJugadoresDerecha, &kTeclasUnJugador, true};
+}
+
 Mandos LeerMandos(Host& host, const Control& control) {
   if (!control.teclas || !host.WindowActive()) return {};
-  const Mandos teclado = DelTeclado(host, *control.teclas);
-  return control.joystick ? Juntos(teclado, DelJoystick(host.Joystick(0))) : teclado;
+  Mandos mandos = DelTeclado(host, *control.teclas);
+  if (control.otras_teclas) mandos = Juntos(mandos, DelTeclado(host, *control.otras_teclas));
+  if (control.joystick) mandos = Juntos(mandos, DelJoystick(host.Joystick(0)));
+  return mandos;
 }
 
 int EscalarEje(int crudo, int rango, int zona_muerta) {

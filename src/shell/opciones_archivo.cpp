@@ -1,73 +1,82 @@
 #include "shell/opciones_archivo.h"
 
 #include <cerrno>
-#include <filesystem>
 #include <fstream>
 #include <iostream>
 #include <optional>
 #include <string>
+#include <utility>
 
-#include "shell/opciones_texto.h"
 #include "shell/reemplazar_archivo.h"
 
 namespace trompezula {
 
+namespace fs = std::filesystem;
+
 namespace {
 
-void GuardarValores(const std::filesystem::path& archivo, const ValoresOpciones& valores) {
-  if (const std::error_code error = ReemplazarArchivo(archivo, EscribirValores(valores)))
-    std::cerr << "Trompezula: the options could not be saved to OPC (" << error.message() << ")\n";
-}
+// The game writes fewer than 50 bytes; a file far longer than that is read no further, so that a
+// huge one neither holds up the start nor fills the memory.
+constexpr std::size_t kLargoMaximo = 4096;
 
-void AvisarSinLeer(const std::string& motivo) {
-  std::cerr << "Trompezula: the options in OPC could not be read (" << motivo
-            << "); starting slow, easy, windowed and in Spanish\n";
-}
-
-// The whole text of the file, or nothing when it cannot be read to its end.
-std::optional<std::string> LeerTexto(const std::filesystem::path& archivo) {
+// The first `largo` bytes of the file, or all of a shorter one; nothing when it cannot be read.
+std::optional<std::string> LeerPrincipio(const fs::path& archivo, std::size_t largo) {
   errno = 0;
   std::ifstream entrada(archivo, std::ios::binary);
   if (!entrada) return std::nullopt;
-  std::string texto;
-  char bloque[4096];
-  while (entrada.read(bloque, sizeof bloque) || entrada.gcount() > 0)
-    texto.append(bloque, static_cast<std::size_t>(entrada.gcount()));
+  std::string texto(largo, '\0');
+  entrada.read(texto.data(), static_cast<std::streamsize>(largo));
   if (entrada.bad()) return std::nullopt;
+  texto.resize(static_cast<std::size_t>(entrada.gcount()));
   return texto;
-}
-
-ValoresOpciones ValoresDelArchivo(const std::filesystem::path& archivo) {
-  std::error_code error;
-  const std::filesystem::file_status estado = std::filesystem::status(archivo, error);
-  if (estado.type() == std::filesystem::file_type::not_found) {
-    // A first run: the file exists from now on, even if the game is stopped before it closes.
-    GuardarValores(archivo, kOpcionesIniciales);
-    return kOpcionesIniciales;
-  }
-  if (error) {
-    AvisarSinLeer(error.message());
-    return kOpcionesIniciales;
-  }
-  // A folder, a pipe or a device is never read: a pipe would hold the start-up forever.
-  if (!std::filesystem::is_regular_file(estado)) {
-    AvisarSinLeer("not a regular file");
-    return kOpcionesIniciales;
-  }
-  const std::optional<std::string> texto = LeerTexto(archivo);
-  if (!texto) {
-    AvisarSinLeer(errno != 0 ? std::generic_category().message(errno) : "read error");
-    return kOpcionesIniciales;
-  }
-  return LeerValores(*texto);
 }
 
 }  // namespace
 
-ArchivoDeOpciones::ArchivoDeOpciones(std::filesystem::path archivo) : archivo_(std::move(archivo)) {}
+ArchivoDeOpciones::ArchivoDeOpciones(fs::path archivo) : archivo_(std::move(archivo)) {}
 
-ValoresOpciones ArchivoDeOpciones::Leer() { return ValoresDelArchivo(archivo_); }
+ValoresOpciones ArchivoDeOpciones::Leer() {
+  EliminarProvisionalesAbandonados(archivo_);
+  std::error_code error;
+  const fs::file_status estado = fs::status(archivo_, error);
+  if (estado.type() == fs::file_type::not_found) {
+    // A first run: the file exists from now on, even if the game is stopped before it closes.
+    Guardar(kOpcionesIniciales);
+    return kOpcionesIniciales;
+  }
+  std::string motivo;
+  if (error) {
+    motivo = error.message();
+  } else if (!fs::is_regular_file(estado)) {
+    // A folder, a pipe or a device is never read: a pipe would hold the start-up forever.
+    motivo = "not a regular file";
+  } else if (std::optional<std::string> texto = LeerPrincipio(archivo_, kLargoMaximo + 1)) {
+    if (texto->size() > kLargoMaximo) {
+      std::cerr << "Trompezula: " << archivo_.string() << " is longer than an options file; only its first "
+                << kLargoMaximo << " bytes are read\n";
+      texto->resize(kLargoMaximo);
+    }
+    return LeerValores(*texto);
+  } else {
+    motivo = errno != 0 ? std::generic_category().message(errno) : "read error";
+  }
+  conservar_ = true;
+  std::cerr << "Trompezula: the options in " << archivo_.string() << " could not be read (" << motivo
+            << "); starting slow, easy, windowed and in Spanish\n";
+  return kOpcionesIniciales;
+}
 
-void ArchivoDeOpciones::Guardar(const ValoresOpciones& valores) { GuardarValores(archivo_, valores); }
+void ArchivoDeOpciones::Guardar(const ValoresOpciones& valores) {
+  if (conservar_) {
+    if (!avisado_)
+      std::cerr << "Trompezula: " << archivo_.string()
+                << " is kept as it was, since it could not be read; the options of this run are not saved\n";
+    avisado_ = true;
+    return;
+  }
+  if (const std::error_code error = ReemplazarArchivo(archivo_, EscribirValores(valores)))
+    std::cerr << "Trompezula: the options could not be saved to " << archivo_.string() << " (" << error.message()
+              << ")\n";
+}
 
 }  // namespace trompezula

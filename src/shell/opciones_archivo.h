@@ -12,17 +12,20 @@ class ArchivoDeOpciones {
  public:
   explicit ArchivoDeOpciones(std::filesystem::path archivo = "OPC");
 
-  // The four values of the file. With no file, a first run's file is written at once and its
-  // values taken. A file that cannot be read gives the first-run values, with one line on
-  // stderr: the start-up always goes on.
+  // Reads the four values (a first run writes its defaults at once; stale temporary files are
+  // removed first). A file that cannot be read gives the first-run values, with one line on
+  // stderr: the start-up always goes on. Only the first 4 KiB of a longer file are read.
   ValoresOpciones Leer();
 
-  // Writes the file anew. A file that cannot be written is left as it was, with one line on
+  // Writes the four values, unless Leer found a file it could not read (then says so on stderr
+  // once and keeps it). A file that cannot be written is left as it was, with one line on
   // stderr: the window still closes.
   void Guardar(const ValoresOpciones& valores);
 
  private:
   std::filesystem::path archivo_;
+  bool conservar_ = false;  // Leer found a file it could not read: the player's options may be in it
+  bool avisado_ = false;    // Guardar has said that it keeps the file
 };
 
 }  // namespace trompezula

@@ -9,6 +9,7 @@ namespace {
 
 constexpr char kFinDeTexto = 26;   // the old end-of-file mark of text files
 constexpr std::size_t kLargoMaximo = 32;
+constexpr std::string_view kMarcaDeOrden = "\xEF\xBB\xBF";  // UTF-8's byte-order mark
 
 bool EsBlanco(char c) { return static_cast<unsigned char>(c) <= 32; }
 
@@ -25,6 +26,7 @@ std::optional<std::int32_t> ComoEntero(std::string_view cifras) {
 }  // namespace
 
 ValoresOpciones LeerValores(std::string_view texto) {
+  if (texto.starts_with(kMarcaDeOrden)) texto.remove_prefix(kMarcaDeOrden.size());
   texto = texto.substr(0, texto.find(kFinDeTexto));
   ValoresOpciones valores{};
   std::size_t pos = 0;

@@ -5,8 +5,9 @@
 namespace trompezula {
 
 class Host;
+struct Ordenes;
 
-// Runs the game on `host` until its main window closes.
-void EjecutarPrograma(Host& host);
+// Runs the game on `host`, as its command line asks, until its main window closes.
+void EjecutarPrograma(Host& host, const Ordenes& ordenes);
 
 }  // namespace trompezula

@@ -50,16 +50,29 @@ void TForm1::FormCreate() {
 }
 
 void TForm1::FormKeyDown(int key) {
+  // Esc while waiting for the other player only cancels the wait.
+  if (key == vk::kEscape && en_linea_ && en_linea_->FaseActual() == PartidaEnLinea::Fase::Esperando) {
+    DejarEnLinea();
+    TerminarModo();
+    return;
+  }
   if (key == vk::kEscape) Close();
   if (key == 'P') PausaP1.Click();
 }
 
 void TForm1::FormCloseQuery(bool& can_close) {
+  DejarEnLinea();
+  GuardarGrabacion();
   DesactivarPantallaCompleta(DXDraw1, *this);
-  archivo_de_opciones_.Guardar(
-      {opciones.velocidad, opciones.dificultad, PantallaCompleta1.Checked ? 1 : 0, Espaol1.Checked ? 1 : 0});
+  GuardarOpciones();
   can_close = true;
 }
+
+ValoresOpciones TForm1::OpcionesDelMenu() const {
+  return {opciones.velocidad, opciones.dificultad, PantallaCompleta1.Checked ? 1 : 0, Espaol1.Checked ? 1 : 0};
+}
+
+void TForm1::GuardarOpciones() { archivo_de_opciones_.Guardar(OpcionesDelMenu()); }
 
 void TForm1::PantallaCompleta1Click() {
   if (PantallaCompleta1.Checked) {
@@ -94,6 +107,7 @@ void TForm1::Ayuda1Click() { Application.OpenDocument("ayuda.htm"); }
 void TForm1::Multiplayer1Click() { Application.ShowMessage("JA!!!"); }
 
 void MostrarAcercaDe(TForm1& form) {
+  form.DejarEnLinea();
   form.DXTimer1.SetEnabled(false);
   form.Timer1.SetEnabled(false);
   form.Timer1.SetEnabled(true);

@@ -4,6 +4,8 @@
 #pragma once
 
 #include <memory>
+#include <optional>
+#include <string>
 
 #include "match/partido.h"
 #include "platform/dxdraw.h"
@@ -12,6 +14,8 @@
 #include "platform/menu.h"
 #include "platform/sound.h"
 #include "platform/timers.h"
+#include "net/partida_en_linea.h"
+#include "shell/grabacion.h"
 #include "shell/opciones_archivo.h"
 
 namespace trompezula {
@@ -43,6 +47,10 @@ class TForm1 : public TForm {
   // Speed and difficulty as the menu stands: the next match starts with them.
   OpcionesDeJuego opciones;
 
+  // The four values of the options file as the menu stands, and writing them.
+  ValoresOpciones OpcionesDelMenu() const;
+  void GuardarOpciones();
+
   void FormCreate();
   void FormKeyDown(int key);
   void FormCloseQuery(bool& can_close);
@@ -72,15 +80,35 @@ class TForm1 : public TForm {
   void English1Click();
   void Ayuda1Click();
 
+  // Online play, from the command line: waits for (or calls) the other player, then plays one
+  // two-player match over the network; the host plays the left boxer.
+  void JugarEnLinea(const PartidaEnLinea::Ajustes& ajustes);
+  bool EnLinea() const { return en_linea_ != nullptr; }
+  // Leaves an online match under way (the other side is told); true when there was one.
+  bool DejarEnLinea();
+  // Writes every match from now on to `archivo` as a script the simulator plays back; each match
+  // then starts from a fresh match value, so that the script replays it exactly.
+  void Grabar(std::string archivo);
+
  private:
   void CargarDiseno();
   void EmpezarModo(Modo modo);
   void TerminarPartido();
   void TerminarModo();
   void Sonar(const Eventos& eventos);
+  bool Espanol() const { return Espaol1.Checked; }
+  void GuardarGrabacion();
+  void TickEnLinea();
+  void EmpezoEnLinea();
+  void TerminoEnLinea();
 
   ArchivoDeOpciones archivo_de_opciones_;
   std::unique_ptr<DibujoDelPartido> dibujo_;
+  std::unique_ptr<PartidaEnLinea> en_linea_;
+  bool en_linea_empezada_ = false;
+  std::string titulo_en_linea_;
+  std::string archivo_de_grabacion_;
+  std::optional<Grabacion> grabacion_;
 };
 
 // Switch the display to full screen or to a window.

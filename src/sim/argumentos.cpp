@@ -3,14 +3,15 @@
 #include <algorithm>
 #include <array>
 
+#include "sim/cita.h"
 #include "sim/entero.h"
 
 namespace trompezula {
 
 namespace {
 
-constexpr std::array<std::string_view, 7> kOpciones = {"--frames", "--seed",  "--speed", "--difficulty",
-                                                       "--input",  "--trace", "--shot"};
+constexpr std::array<std::string_view, 9> kOpciones = {"--frames", "--seed",  "--speed", "--difficulty", "--input",
+                                                       "--trace",  "--shot",  "--host",  "--join"};
 
 std::optional<Modo> LeerModo(std::string_view texto) {
   if (texto == "one") return Modo::UnJugador;
@@ -32,9 +33,8 @@ std::optional<Foto> LeerFoto(std::string_view texto) {
 ErrorDeUso Error(std::string_view antes, std::string_view valor = {}, std::string_view despues = {}) {
   std::string motivo(antes);
   if (!valor.empty()) {
-    motivo += " '";
-    motivo += valor;
-    motivo += '\'';
+    motivo += ' ';
+    motivo += Citado(valor);
   }
   motivo += despues;
   return ErrorDeUso{std::move(motivo)};
@@ -79,12 +79,25 @@ std::variant<Argumentos, ErrorDeUso> LeerArgumentos(std::span<const std::string_
       if (!archivo.empty()) return repetida();
       if (valor.empty()) return Error(opcion, {}, " needs a file name");
       archivo = valor;
+    } else if (opcion == "--host" || opcion == "--join") {
+      if (leidos.red) return Error("--host and --join", {}, " go alone, once");
+      const bool anfitrion = opcion == "--host";
+      std::optional<Destino> destino;
+      if (anfitrion) {
+        if (const auto puerto = LeerPuerto(valor)) destino = Destino{{}, *puerto};
+      } else {
+        destino = LeerDestino(valor);
+      }
+      if (!destino) return Error(anfitrion ? "--host needs a port 1..65535, not" : "--join needs HOST:PORT, not", valor);
+      leidos.red = EnRed{anfitrion, *destino};
     } else {
       auto foto = LeerFoto(valor);
       if (!foto) return Error("--shot needs FRAME:FILE with FRAME from 1 on, not", valor);
       leidos.fotos.push_back(std::move(*foto));
     }
   }
+  if (leidos.red && leidos.modo != Modo::DosJugadores) return Error("--host and --join play the mode 'two' only");
+  if (leidos.red && !leidos.fotos.empty()) return Error("--shot is not for a match over the network");
   return leidos;
 }
 

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "match/partido.h"
+#include "net/partida_en_linea.h"
 
 namespace trompezula {
 
@@ -21,8 +22,16 @@ struct Foto {
   std::string archivo;
 };
 
+// A two-player match played against another copy over the network: this side hosts (listening
+// on the port) or joins (calling the machine on the port).
+struct EnRed {
+  bool anfitrion = true;
+  Destino destino;
+};
+
 struct Argumentos {
   Modo modo = Modo::Demo;
+  std::optional<EnRed> red;
   std::optional<std::uint64_t> frames;  // none: until the mode ends
   std::uint32_t semilla = 1;
   OpcionesDeJuego opciones;
@@ -38,7 +47,8 @@ struct ErrorDeUso {
 
 inline constexpr std::string_view kUso =
     "usage: trompezula-sim one|two|demo [--frames N] [--seed S] [--speed V] [--difficulty D] "
-    "[--input FILE] [--trace FILE] [--shot N:FILE.bmp]...";
+    "[--input FILE] [--trace FILE] [--shot N:FILE.bmp]... | "
+    "trompezula-sim two --host PORT|--join HOST:PORT [--input FILE] [--trace FILE] [--frames N]";
 
 // Reads the arguments that follow the program's name.
 std::variant<Argumentos, ErrorDeUso> LeerArgumentos(std::span<const std::string_view> argumentos);

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <optional>
 
+#include "sim/cita.h"
 #include "sim/entero.h"
 
 namespace trompezula {
@@ -34,9 +35,8 @@ std::optional<T> EnRango(std::string_view texto, T menor, T mayor) {
 
 std::string Explicado(std::string_view que, std::string_view palabra) {
   std::string motivo(que);
-  motivo += ": '";
-  motivo += palabra;
-  motivo += '\'';
+  motivo += ": ";
+  motivo += Citado(palabra);
   return motivo;
 }
 

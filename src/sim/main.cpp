@@ -5,9 +5,11 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/process.h"
 #include "sim/simulador.h"
 
 int main(int argc, char** argv) {
+  trompezula::PrepareProcess();
   const std::vector<std::string_view> argumentos(argv + 1, argv + argc);
   try {
     return trompezula::EjecutarSimulador(argumentos, std::cout, std::cerr);

@@ -3,12 +3,13 @@
 #include <fstream>
 #include <optional>
 #include <ostream>
-#include <sstream>
 #include <string>
 
 #include "sim/argumentos.h"
 #include "sim/fotografo.h"
 #include "sim/guion.h"
+#include "sim/lectura.h"
+#include "sim/par_en_red.h"
 #include "sim/simulacion.h"
 #include "sim/traza.h"
 
@@ -17,15 +18,6 @@ namespace trompezula {
 namespace {
 
 constexpr std::string_view kPrograma = "trompezula-sim: ";
-
-std::optional<std::string> LeerArchivo(const std::string& nombre) {
-  std::ifstream archivo(nombre, std::ios::binary);
-  if (!archivo) return std::nullopt;
-  std::ostringstream texto;
-  texto << archivo.rdbuf();
-  if (archivo.bad()) return std::nullopt;
-  return std::move(texto).str();
-}
 
 }  // namespace
 
@@ -39,12 +31,12 @@ int EjecutarSimulador(std::span<const std::string_view> argumentos, std::ostream
 
   Guion guion;
   if (!args.guion.empty()) {
-    const auto texto = LeerArchivo(args.guion);
-    if (!texto) {
-      errores << kPrograma << "cannot read input script " << args.guion << '\n';
+    const auto texto = LeerArchivoDeGuion(args.guion);
+    if (const auto* error = std::get_if<ErrorDeLectura>(&texto)) {
+      errores << kPrograma << error->motivo << '\n';
       return 1;
     }
-    auto leido = LeerGuion(*texto);
+    auto leido = LeerGuion(std::get<std::string>(texto));
     if (const auto* error = std::get_if<ErrorDeGuion>(&leido)) {
       errores << kPrograma << args.guion << ':' << error->linea << ": " << error->motivo << '\n';
       return 1;
@@ -65,6 +57,14 @@ int EjecutarSimulador(std::span<const std::string_view> argumentos, std::ostream
     traza = &archivo_de_traza;
   }
   if (traza) *traza << CabeceraDeTraza() << '\n';
+  if (args.red) {
+    const int codigo = JugarEnRed(args, guion, traza, errores, kPrograma);
+    if (codigo == 0 && traza && !traza->flush()) {
+      errores << kPrograma << "cannot write trace " << args.traza << '\n';
+      return 1;
+    }
+    return codigo;
+  }
 
   std::optional<Fotografo> fotografo;
   if (!args.fotos.empty()) fotografo.emplace();
