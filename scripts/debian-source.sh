@@ -4,8 +4,7 @@
 #   deps, prefix        the cache folder and the prefix the libraries are installed into
 #   platform            its name, for the messages
 #   cmake_configure     the command that configures a CMake project for the platform
-#   cc, cxx, ar         its C and C++ compilers and archiver
-#   enet_libs           the system libraries ENet needs there
+#   cxx, ar             its C++ compiler and archiver
 
 # apt-get source needs Debian's source index: the same mirrors as the binary packages.
 enable_debian_sources() {
@@ -84,24 +83,6 @@ Description: Dear ImGui with its SDL backends
 Version: $1
 Libs: -L\${prefix}/lib -limgui
 Cflags: -I\${includedir}
-PC
-}
-
-# ENet's own sources, compiled as one static library (each platform's half of them compiles empty
-# on the other).
-enet() {
-  mkdir -p "$work/objects" "$prefix/include/enet"
-  printf '%s\n' callbacks compress host list packet peer protocol unix win32 |
-    xargs -P "$(nproc)" -I{} "$cc" -O2 -w -c "$source_dir/{}.c" -o "$work/objects/{}.o" -I"$source_dir/include"
-  "$ar" rcs "$prefix/lib/libenet.a" "$work"/objects/*.o
-  cp "$source_dir"/include/enet/*.h "$prefix/include/enet/"
-  cat >"$prefix/lib/pkgconfig/libenet.pc" <<PC
-prefix=$prefix
-Name: libenet
-Description: ENet reliable UDP networking
-Version: $1
-Libs: -L\${prefix}/lib -lenet $enet_libs
-Cflags: -I\${prefix}/include
 PC
 }
 

@@ -2,6 +2,11 @@
 // at start-up, in the speed and difficulty menus and at close.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <optional>
+#include <utility>
+#include <vector>
+
 #include <algorithm>
 #include <csignal>
 #include <cstdint>
@@ -167,6 +172,53 @@ TEST_F(OptionsTest, FirstRunWritesTheFileAtOnceAndStartsSlowEasyWindowedInSpanis
   EXPECT_FALSE(form->PantallaCompleta1.Checked);
   EXPECT_TRUE(form->Espaol1.Checked && !form->English1.Checked);
   EXPECT_EQ(form->PausaP1.Caption, "Pausa");
+}
+
+// The locale variables set for one test, and put back after it.
+class Locale {
+ public:
+  Locale(const char* lc_all, const char* lc_messages, const char* lang) {
+    Set("LC_ALL", lc_all);
+    Set("LC_MESSAGES", lc_messages);
+    Set("LANG", lang);
+  }
+  ~Locale() {
+    for (const auto& [name, value] : saved_) Set(name.c_str(), value ? value->c_str() : nullptr);
+  }
+
+ private:
+  void Set(const char* name, const char* value) {
+    if (saved_.size() < 3) {
+      const char* old = std::getenv(name);
+      saved_.emplace_back(name, old ? std::optional<std::string>(old) : std::nullopt);
+    }
+    if (value)
+      setenv(name, value, 1);
+    else
+      unsetenv(name);
+  }
+  std::vector<std::pair<std::string, std::optional<std::string>>> saved_;
+};
+
+TEST_F(OptionsTest, AFirstRunSpeaksTheLocalesLanguageAndSavedOptionsWin) {
+  struct Case {
+    const char *lc_all, *lc_messages, *lang;
+    bool english;
+  } cases[] = {{nullptr, nullptr, "en_GB.UTF-8", true},   {nullptr, nullptr, "es_ES.UTF-8", false},
+               {nullptr, nullptr, nullptr, false},         {"", "", "en_US", true},
+               {"C", nullptr, "en_US", false},             {nullptr, "en_AU", "es_ES", true},
+               {"de_DE", "en_AU", "en_US", false}};
+  for (const Case& c : cases) {
+    const Locale locale(c.lc_all, c.lc_messages, c.lang);
+    std::filesystem::remove("OPC");
+    Restart();
+    EXPECT_EQ(form->English1.Checked, c.english) << (c.lang ? c.lang : "-");
+    EXPECT_EQ(folder.Read("OPC"), c.english ? "1\r\n1\r\n0\r\n0\r\n" : "1\r\n1\r\n0\r\n1\r\n");
+  }
+  const Locale english(nullptr, nullptr, "en_US.UTF-8");
+  folder.Write("OPC", "1\r\n1\r\n0\r\n1\r\n");
+  Restart();
+  EXPECT_TRUE(form->Espaol1.Checked);  // the stored Spanish, under an English desktop
 }
 
 class StoredOptionsTest : public OptionsTest {

@@ -5,10 +5,15 @@
 #include <algorithm>
 #include <cctype>
 #include <chrono>
+#include <cstdlib>
 #include <filesystem>
 #include <limits>
 #include <sstream>
 #include <stdexcept>
+
+#if !defined(_WIN32)
+#include <unistd.h>
+#endif
 
 #include "platform/dxdraw.h"
 #include "platform/menu.h"
@@ -70,6 +75,9 @@ bool MayRunOn(const char* driver) {
 }  // namespace
 
 SdlHost::SdlHost() {
+  // The window's class is the desktop entry's StartupWMClass, so docks group the running game
+  // with its launcher.
+  SDL_SetHint(SDL_HINT_APP_NAME, "trompezula");
   if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_TIMER | SDL_INIT_EVENTS) != 0)
     throw std::runtime_error(std::string("cannot open the display: ") + SDL_GetError());
   if (!MayRunOn(SDL_GetCurrentVideoDriver())) {
@@ -150,11 +158,10 @@ bool SdlHost::Translate(const SDL_Event& sdl, HostEvent& event) {
           event = {HostEvent::Kind::CloseRequest};
           return true;
         case SDL_WINDOWEVENT_FOCUS_GAINED:
-          active_ = true;
-          return false;
         case SDL_WINDOWEVENT_FOCUS_LOST:
-          active_ = false;
-          return false;
+          active_ = sdl.window.event == SDL_WINDOWEVENT_FOCUS_GAINED;
+          event = {HostEvent::Kind::ActiveChanged};
+          return true;
         case SDL_WINDOWEVENT_EXPOSED:
         case SDL_WINDOWEVENT_SIZE_CHANGED:
           event = {HostEvent::Kind::Repaint};
@@ -253,7 +260,19 @@ void SdlHost::ShowMessage(const std::string& title, const std::string& text) {
   SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_INFORMATION, title.c_str(), text.c_str(), window_);
 }
 
-void SdlHost::OpenDocument(const std::string& file) { SDL_OpenURL(FileUrl(file).c_str()); }
+bool SdlHost::OpenDocument(const std::string& file) {
+#if !defined(_WIN32) && !defined(__EMSCRIPTEN__) && !defined(__APPLE__)
+  // The desktop opens documents through xdg-open; SDL starts it without waiting, so a missing
+  // one is found out here.
+  const char* const path = std::getenv("PATH");
+  std::istringstream folders(path ? path : "");
+  bool found = false;
+  for (std::string folder; !found && std::getline(folders, folder, ':');)
+    found = !folder.empty() && access((folder + "/xdg-open").c_str(), X_OK) == 0;
+  if (!found) return false;
+#endif
+  return SDL_OpenURL(FileUrl(file).c_str()) == 0;
+}
 
 bool SdlHost::KeyDown(int key) {
   // Keys are read by their place on the keyboard, so W A S D sit where they should on any layout.
@@ -264,6 +283,6 @@ bool SdlHost::KeyDown(int key) {
   return false;
 }
 
-JoystickReading SdlHost::Joystick(int id) { return id == 0 ? joystick_->Read() : JoystickReading{}; }
+JoystickReading SdlHost::Joystick(int id) { return joystick_->Read(id); }
 
 }  // namespace trompezula

@@ -1,5 +1,8 @@
 // The two languages of the menu. Only these eighteen captions change; "Demo", "Calumbreta", the
 // language submenu and its two items read the same in both.
+#include <cstdlib>
+#include <string_view>
+
 #include "shell/ventana.h"
 
 namespace trompezula {
@@ -45,12 +48,22 @@ void TForm1::Espaol1Click() {
   Espaol1.Checked = true;
   English1.Checked = false;
   PonerTitulos(*this, &Titulo::espanol);
+  PonerTitulo();
 }
 
 void TForm1::English1Click() {
   Espaol1.Checked = false;
   English1.Checked = true;
   PonerTitulos(*this, &Titulo::ingles);
+  PonerTitulo();
+}
+
+std::int32_t IdiomaDelEntorno() {
+  for (const char* variable : {"LC_ALL", "LC_MESSAGES", "LANG"}) {
+    const char* valor = std::getenv(variable);
+    if (valor && *valor) return std::string_view(valor).starts_with("en") ? 0 : 1;
+  }
+  return 1;
 }
 
 }  // namespace trompezula

@@ -35,14 +35,14 @@ std::optional<std::string> LeerPrincipio(const fs::path& archivo, std::size_t la
 
 ArchivoDeOpciones::ArchivoDeOpciones(fs::path archivo) : archivo_(std::move(archivo)) {}
 
-ValoresOpciones ArchivoDeOpciones::Leer() {
+ValoresOpciones ArchivoDeOpciones::Leer(const ValoresOpciones& primera_vez) {
   EliminarProvisionalesAbandonados(archivo_);
   std::error_code error;
   const fs::file_status estado = fs::status(archivo_, error);
   if (estado.type() == fs::file_type::not_found) {
     // A first run: the file exists from now on, even if the game is stopped before it closes.
-    Guardar(kOpcionesIniciales);
-    return kOpcionesIniciales;
+    Guardar(primera_vez);
+    return primera_vez;
   }
   std::string motivo;
   if (error) {

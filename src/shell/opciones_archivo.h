@@ -12,10 +12,11 @@ class ArchivoDeOpciones {
  public:
   explicit ArchivoDeOpciones(std::filesystem::path archivo = "OPC");
 
-  // Reads the four values (a first run writes its defaults at once; stale temporary files are
-  // removed first). A file that cannot be read gives the first-run values, with one line on
-  // stderr: the start-up always goes on. Only the first 4 KiB of a longer file are read.
-  ValoresOpciones Leer();
+  // Reads the four values (a first run writes `primera_vez` at once and takes them; stale
+  // temporary files are removed first). A file that cannot be read gives the first-run values,
+  // with one line on stderr: the start-up always goes on. Only the first 4 KiB of a longer file
+  // are read.
+  ValoresOpciones Leer(const ValoresOpciones& primera_vez = kOpcionesIniciales);
 
   // Writes the four values, unless Leer found a file it could not read (then says so on stderr
   // once and keeps it). A file that cannot be written is left as it was, with one line on

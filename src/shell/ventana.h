@@ -86,6 +86,9 @@ class TForm1 : public TForm {
   bool EnLinea() const { return en_linea_ != nullptr; }
   // Leaves an online match under way (the other side is told); true when there was one.
   bool DejarEnLinea();
+  // The caption says when a match stands paused: by P or the menu, or while the window is not
+  // the active one.
+  void PonerTitulo();
   // Writes every match from now on to `archivo` as a script the simulator plays back; each match
   // then starts from a fresh match value, so that the script replays it exactly.
   void Grabar(std::string archivo);
@@ -114,6 +117,10 @@ class TForm1 : public TForm {
 // Switch the display to full screen or to a window.
 void ActivarPantallaCompleta(TDXDraw& pantalla, TForm1& form);
 void DesactivarPantallaCompleta(TDXDraw& pantalla, TForm1& form);
+
+// The language of the desktop's locale (LC_ALL, then LC_MESSAGES, then LANG, the first that is
+// set): 0 (English) for "en..." and 1 (Spanish) for anything else or nothing.
+std::int32_t IdiomaDelEntorno();
 
 // Stops the game loops and shows the about screen.
 void MostrarAcercaDe(TForm1& form);
