@@ -21,9 +21,9 @@ void SdlJoystick::OpenMissing() {
   if (!SDL_WasInit(SDL_INIT_JOYSTICK)) return;
   for (int index = 0; index < SDL_NumJoysticks(); ++index) {
     const SDL_JoystickID id = SDL_JoystickGetDeviceInstanceID(index);
-    const bool open = std::ranges::any_of(
-        joysticks_, [id](SDL_Joystick* j) { return j && SDL_JoystickInstanceID(j) == id; });
-    const auto free = std::ranges::find(joysticks_, nullptr);
+    const bool open = std::any_of(joysticks_.begin(), joysticks_.end(),
+                                  [id](SDL_Joystick* j) { return j && SDL_JoystickInstanceID(j) == id; });
+    const auto free = std::find(joysticks_.begin(), joysticks_.end(), nullptr);
     if (open || free == joysticks_.end()) continue;
     *free = SDL_JoystickOpen(index);
   }
@@ -38,7 +38,7 @@ void SdlJoystick::HandleEvent(const SDL_Event& event) {
       }
     }
     // The one left, if any, is the first now.
-    std::ranges::stable_partition(joysticks_, [](SDL_Joystick* j) { return j != nullptr; });
+    std::stable_partition(joysticks_.begin(), joysticks_.end(), [](SDL_Joystick* j) { return j != nullptr; });
   }
   if (event.type == SDL_JOYDEVICEADDED || event.type == SDL_JOYDEVICEREMOVED) OpenMissing();
 }
