@@ -38,7 +38,7 @@ class StderrSilenciado {
 };
 
 bool AbrirSonido() {
-  const StderrSilenciado silencio;
+  [[maybe_unused]] const StderrSilenciado silencio;
   if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return false;
   if (Mix_OpenAudio(MIX_DEFAULT_FREQUENCY, MIX_DEFAULT_FORMAT, 2, 512) == 0) return true;
   SDL_QuitSubSystem(SDL_INIT_AUDIO);
