@@ -26,7 +26,7 @@ Transporte::Suceso Transporte::Atender(std::uint32_t, const std::function<void(s
 void Transporte::Enviar(std::span<const std::uint8_t>, bool) {}
 void Transporte::Cerrar(std::uint32_t) {}
 std::uint16_t Transporte::Puerto() const { return 0; }
-bool Transporte::Conectado() const { return false; }
+bool Transporte::Conectado() const { return host_ && peer_; }
 std::uint32_t Transporte::IdaYVuelta() const { return 0; }
 
 std::vector<std::string> DireccionesLocales() { return {}; }

@@ -34,6 +34,10 @@ constexpr int kPictureHeight = TDXDraw::kHeight;
 // so that a running match (which presents every frame anyway) is not slowed.
 constexpr std::uint64_t kMenuRepaintMillis = 30;
 
+#ifdef __EMSCRIPTEN__
+// In the browser the documents are served beside the page: a document's address is its name.
+std::string FileUrl(const std::string& file) { return file; }
+#else
 // file:///home/ana/ayuda.htm, or on Windows file:///C:/Users/Ana%20María/ayuda.htm: a drive's
 // path has no leading slash of its own, its colon stays as it is, and so do letters beyond ASCII,
 // since Windows reads an escaped byte in its own code page rather than as UTF-8.
@@ -54,6 +58,7 @@ std::string FileUrl(const std::string& file) {
   }
   return url;
 }
+#endif
 
 // Where no display can be reached SDL falls back to drawing off screen, and the game would run
 // where nobody sees it. The drivers that show nothing are for a person who names them in
@@ -221,7 +226,8 @@ bool SdlHost::SetFullScreen(bool full_screen) {
 }
 
 bool SdlHost::MenuBarShown() const {
-  return menu_ && std::ranges::any_of(menu_->Items(), [](const TMenuItem* item) { return item->Visible; });
+  return menu_ && std::any_of(menu_->Items().begin(), menu_->Items().end(),
+                              [](const TMenuItem* item) { return item->Visible; });
 }
 
 SdlHost::Placement SdlHost::PicturePlacement() const {

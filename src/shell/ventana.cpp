@@ -69,10 +69,15 @@ void TForm1::FormCloseQuery(bool& can_close) {
   DejarEnLinea();
   GuardarGrabacion();
   DesactivarPantallaCompleta(DXDraw1, *this);
-  archivo_de_opciones_.Guardar(
-      {opciones.velocidad, opciones.dificultad, PantallaCompleta1.Checked ? 1 : 0, Espaol1.Checked ? 1 : 0});
+  GuardarOpciones();
   can_close = true;
 }
+
+ValoresOpciones TForm1::OpcionesDelMenu() const {
+  return {opciones.velocidad, opciones.dificultad, PantallaCompleta1.Checked ? 1 : 0, Espaol1.Checked ? 1 : 0};
+}
+
+void TForm1::GuardarOpciones() { archivo_de_opciones_.Guardar(OpcionesDelMenu()); }
 
 void TForm1::PantallaCompleta1Click() {
   if (PantallaCompleta1.Checked) {

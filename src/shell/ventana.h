@@ -47,6 +47,10 @@ class TForm1 : public TForm {
   // Speed and difficulty as the menu stands: the next match starts with them.
   OpcionesDeJuego opciones;
 
+  // The four values of the options file as the menu stands, and writing them.
+  ValoresOpciones OpcionesDelMenu() const;
+  void GuardarOpciones();
+
   void FormCreate();
   void FormKeyDown(int key);
   void FormCloseQuery(bool& can_close);
