@@ -26,6 +26,10 @@ function(trompezula_embed_assets out_source)
 #if defined(_WIN32)
 #define TROMPEZULA_RODATA_BEGIN ".section .rdata,\"dr\"\n"
 #define TROMPEZULA_RODATA_END ".text\n"
+// WebAssembly's assembler has no section stack either, and names a data section with its flags.
+#elif defined(__wasm__)
+#define TROMPEZULA_RODATA_BEGIN ".section .rodata.trompezula_assets,\"\",@\n"
+#define TROMPEZULA_RODATA_END ".text\n"
 #else
 #define TROMPEZULA_RODATA_BEGIN ".pushsection .rodata\n"
 #define TROMPEZULA_RODATA_END ".popsection\n"

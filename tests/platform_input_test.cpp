@@ -46,10 +46,16 @@ TEST_F(InputTest, JoystickStickHatAndFirstTwoButtonsHoldTheirCommands) {
   }
 }
 
-TEST_F(InputTest, TheLeftBoxerHasNoJoystick) {
-  host.joystick = {.attached = true, .x = -32768, .buttons = 3};
+TEST_F(InputTest, TheFirstGamepadIsTheRightPlayersAndASecondOneTheLeftPlayers) {
+  host.joystick = {.attached = true, .x = -32768, .buttons = 1};
   EXPECT_EQ(LeerMandos(host, ControlDe(Modo::DosJugadores, true)), Mandos{});
   EXPECT_EQ(LeerMandos(host, ControlDe(Modo::UnJugador, true)), Mandos{});
+  host.second_joystick = {.attached = true, .y = 32767, .buttons = 2};
+  host.keys.set('A');
+  EXPECT_EQ(LeerMandos(host, ControlDe(Modo::DosJugadores, true)),
+            (Mandos{.abajo = true, .izquierda = true, .golpe_abajo = true}));
+  EXPECT_EQ(LeerMandos(host, ControlDe(Modo::DosJugadores, false)), (Mandos{.izquierda = true, .golpe_arriba = true}));
+  EXPECT_EQ(LeerMandos(host, ControlDe(Modo::UnJugador, true)), Mandos{});  // one player: keys alone
 }
 
 TEST(JoystickAxis, ScalesToTheRangeBeyondTheDeadZone) {
@@ -82,7 +88,34 @@ class SdlJoystickTest : public ::testing::Test {
   std::unique_ptr<SdlJoystick> joystick;
 };
 
-TEST_F(SdlJoystickTest, NoJoystickIsNothingAttached) { EXPECT_FALSE(joystick->Read().attached); }
+TEST_F(SdlJoystickTest, NoJoystickIsNothingAttached) {
+  EXPECT_FALSE(joystick->Read(0).attached);
+  EXPECT_FALSE(joystick->Read(1).attached);
+  EXPECT_FALSE(joystick->Read(2).attached);
+}
+
+TEST_F(SdlJoystickTest, TwoGamepadsInTheOrderTheyCameAndTheSecondBecomesTheFirst) {
+  const int first = Attach();
+  ASSERT_GE(first, 0) << SDL_GetError();
+  Pump();
+  const int second = Attach();
+  ASSERT_GE(second, 0) << SDL_GetError();
+  Pump();
+  SDL_Joystick* a = SDL_JoystickOpen(first);
+  SDL_Joystick* b = SDL_JoystickOpen(second);
+  ASSERT_TRUE(a && b);
+  SDL_JoystickSetVirtualButton(a, 0, SDL_PRESSED);
+  SDL_JoystickSetVirtualButton(b, 1, SDL_PRESSED);
+  Pump();
+  EXPECT_EQ(joystick->Read(0).buttons, 1u);
+  EXPECT_EQ(joystick->Read(1).buttons, 2u);
+  SDL_JoystickClose(a);
+  ASSERT_EQ(SDL_JoystickDetachVirtual(first), 0);
+  Pump();
+  EXPECT_EQ(joystick->Read(0).buttons, 2u);
+  EXPECT_FALSE(joystick->Read(1).attached);
+  SDL_JoystickClose(b);
+}
 
 TEST_F(SdlJoystickTest, PluggedInDuringPlayItIsReadAndUnpluggedItIsDropped) {
   const int index = Attach();
@@ -96,7 +129,7 @@ TEST_F(SdlJoystickTest, PluggedInDuringPlayItIsReadAndUnpluggedItIsDropped) {
   SDL_JoystickSetVirtualButton(handle, 31, SDL_PRESSED);
   SDL_JoystickSetVirtualHat(handle, 0, SDL_HAT_RIGHTUP);
   Pump();
-  JoystickReading reading = joystick->Read();
+  JoystickReading reading = joystick->Read(0);
   EXPECT_TRUE(reading.attached);
   EXPECT_EQ(reading.x, -32768);
   EXPECT_EQ(reading.y, 20000);
@@ -105,11 +138,11 @@ TEST_F(SdlJoystickTest, PluggedInDuringPlayItIsReadAndUnpluggedItIsDropped) {
   SDL_JoystickClose(handle);
   ASSERT_EQ(SDL_JoystickDetachVirtual(index), 0);
   Pump();
-  EXPECT_FALSE(joystick->Read().attached);
+  EXPECT_FALSE(joystick->Read(0).attached);
   // And plugged in again, it is picked up once more.
   ASSERT_GE(Attach(), 0);
   Pump();
-  EXPECT_TRUE(joystick->Read().attached);
+  EXPECT_TRUE(joystick->Read(0).attached);
 }
 
 }  // namespace

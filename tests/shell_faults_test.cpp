@@ -127,7 +127,7 @@ TEST_F(FaultTest, AJoystickPulledOutMidMatchLeavesTheRightBoxerToTheKeys) {
       SDL_Event event;
       SDL_JoystickUpdate();
       while (SDL_PollEvent(&event)) joystick.HandleEvent(event);
-      host.joystick = joystick.Read();
+      host.joystick = joystick.Read(0);
       form->DXTimer1Timer();
     };
     Press(kF3);

@@ -126,6 +126,7 @@ TEST_F(OtherLanguageValueTest, KeepsTheDesignedMenuWithSpanishCheckedAndSavesSpa
 }
 
 TEST_F(LanguageTest, F1AsksTheDesktopToOpenTheHelpInAWindowAndInFullScreen) {
+  folder.Write("ayuda.htm", "<html></html>");
   Press(kF1);
   EXPECT_EQ(host.opened_documents, std::vector<std::string>{"ayuda.htm"});
   Press(kF5);
@@ -133,6 +134,44 @@ TEST_F(LanguageTest, F1AsksTheDesktopToOpenTheHelpInAWindowAndInFullScreen) {
   Press(kF1);
   EXPECT_EQ(host.opened_documents, (std::vector<std::string>{"ayuda.htm", "ayuda.htm"}));
   EXPECT_TRUE(host.full_screen);
+  EXPECT_TRUE(host.messages.empty());
+}
+
+TEST_F(LanguageTest, HelpThatCannotOpenSaysWhereItIsOrThatItIsMissing) {
+  const std::string ayuda = (folder.Path() / "ayuda.htm").string();
+  Press(kF1);  // no document
+  ASSERT_EQ(host.messages.size(), 1u);
+  EXPECT_EQ(host.messages[0], "Falta el documento de ayuda " + ayuda);
+  EXPECT_TRUE(host.opened_documents.empty());
+  folder.Write("ayuda.htm", "<html></html>");
+  host.can_open_documents = false;  // no program to open it with
+  form->English1.Click();
+  Press(kF1);
+  ASSERT_EQ(host.messages.size(), 2u);
+  EXPECT_EQ(host.messages[1], "No program to open the help with; it is at " + ayuda);
+}
+
+TEST_F(LanguageTest, TheCaptionSaysWhenAMatchStandsPaused) {
+  EXPECT_EQ(host.caption, "Trompezula");
+  Press(kF2);
+  EXPECT_EQ(host.caption, "Trompezula");
+  Press('P');
+  EXPECT_EQ(host.caption, "Trompezula - pausa");
+  form->English1.Click();
+  EXPECT_EQ(host.caption, "Trompezula - paused");
+  Press('P');
+  EXPECT_EQ(host.caption, "Trompezula");
+  // The window losing the focus pauses the match, and says so.
+  host.active = false;
+  host.events.push_back({HostEvent::Kind::ActiveChanged});
+  Application.ProcessMessages();
+  EXPECT_EQ(host.caption, "Trompezula - paused");
+  host.active = true;
+  host.events.push_back({HostEvent::Kind::ActiveChanged});
+  Application.ProcessMessages();
+  EXPECT_EQ(host.caption, "Trompezula");
+  Press(kF7);  // the about screen stops the match too
+  EXPECT_EQ(host.caption, "Trompezula - paused");
 }
 
 }  // namespace

@@ -84,6 +84,9 @@ void TApplication::Dispatch(const HostEvent& event) {
     case HostEvent::Kind::CloseRequest:
       main_form_->Close();
       return;
+    case HostEvent::Kind::ActiveChanged:
+      if (main_form_->OnActivate) main_form_->OnActivate();
+      return;
     case HostEvent::Kind::MenuClick:
       if (event.item) event.item->Click();
       return;
@@ -138,6 +141,6 @@ int TApplication::ShowCursor(bool show) {
 
 void TApplication::ShowMessage(const std::string& text) { GetHost().ShowMessage(Title, text); }
 
-void TApplication::OpenDocument(const std::string& file) { GetHost().OpenDocument(file); }
+bool TApplication::OpenDocument(const std::string& file) { return GetHost().OpenDocument(file); }
 
 }  // namespace trompezula

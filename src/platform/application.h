@@ -49,7 +49,7 @@ class TApplication {
   void ShowMessage(const std::string& text);
   // Asks the desktop to open `file` (relative to the working folder) with its default
   // application, without waiting; the outcome is not reported.
-  void OpenDocument(const std::string& file);
+  bool OpenDocument(const std::string& file);
 
   void Register(TTimer& timer);
   void Unregister(TTimer& timer);

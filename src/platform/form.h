@@ -27,6 +27,8 @@ class TForm {
 
   std::function<void(int key)> OnKeyDown;  // virtual-key code of the key pressed
   std::function<void(bool& can_close)> OnCloseQuery;
+  // The window became, or stopped being, the active one.
+  std::function<void()> OnActivate;
   // Set by the display that fills the client area.
   std::function<void()> OnPaint;
   std::function<void()> OnMouseMove;

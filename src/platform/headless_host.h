@@ -33,10 +33,12 @@ class HeadlessHost final : public Host {
   std::uint32_t time_of_day_ms = 0;
   bool full_screen_allowed = true;
   bool has_sound = true;
+  bool can_open_documents = true;
   bool keep_presented = true;  // copy every presented picture into `screen`
   std::deque<HostEvent> events;
   std::bitset<256> keys;  // virtual-key codes held down
-  JoystickReading joystick;
+  JoystickReading joystick;         // the first joystick or gamepad
+  JoystickReading second_joystick;  // the second
 
   // What the game did to the outside world.
   std::string caption;
@@ -64,9 +66,14 @@ class HeadlessHost final : public Host {
   void SetCursorVisible(bool visible) override { cursor_visible = visible; }
   void SetNote(const std::string& text) override { note = text; }
   void ShowMessage(const std::string&, const std::string& text) override { messages.push_back(text); }
-  void OpenDocument(const std::string& file) override { opened_documents.push_back(file); }
+  bool OpenDocument(const std::string& file) override {
+    opened_documents.push_back(file);
+    return can_open_documents;
+  }
   bool KeyDown(int key) override { return key >= 0 && key < 256 && keys.test(static_cast<std::size_t>(key)); }
-  JoystickReading Joystick(int id) override { return id == 0 ? joystick : JoystickReading{}; }
+  JoystickReading Joystick(int id) override {
+    return id == 0 ? joystick : id == 1 ? second_joystick : JoystickReading{};
+  }
   SoundDevice* Sound() override { return has_sound ? &sound : nullptr; }
 
   // The pixel at (x, y) of the last presented picture.

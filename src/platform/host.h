@@ -23,6 +23,7 @@ struct HostEvent {
     Repaint,       // the window needs its picture shown again
     CloseRequest,  // the close box, the system menu or the desktop asked to close
     MenuClick,     // `item` was chosen in the menu bar
+    ActiveChanged,  // the window became, or stopped being, the one the user works in
   };
   Kind kind = Kind::Repaint;
   int key = 0;
@@ -42,7 +43,7 @@ class SoundDevice {
   virtual int Playing(int id) const = 0;
 };
 
-// The first joystick as it stands now. Axes are raw readings, -32768..32767, 0 centred.
+// A joystick as it stands now. Axes are raw readings, -32768..32767, 0 centred.
 struct JoystickReading {
   bool attached = false;
   int x = 0;
@@ -76,7 +77,8 @@ class Host {
   // One line of text shown over the foot of the picture from the next present on; empty for none.
   virtual void SetNote(const std::string& note) = 0;
   virtual void ShowMessage(const std::string& title, const std::string& text) = 0;
-  virtual void OpenDocument(const std::string& file) = 0;
+  // Whether the desktop took the document; false when it has no program to open it with.
+  virtual bool OpenDocument(const std::string& file) = 0;
 
   // Input, as it stands at this moment: whether the key of virtual-key code `key` is down (read
   // by its position on the keyboard), and the joystick with index `id`.

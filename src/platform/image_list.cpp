@@ -65,11 +65,11 @@ TPictureCollectionItem& TPictureCollection::Add() {
 
 TPictureCollectionItem& TPictureCollection::Find(std::string_view name) {
   const auto same = [name](const std::unique_ptr<TPictureCollectionItem>& item) {
-    return std::ranges::equal(item->Name, name, [](char a, char b) {
+    return std::equal(item->Name.begin(), item->Name.end(), name.begin(), name.end(), [](char a, char b) {
       return std::tolower(static_cast<unsigned char>(a)) == std::tolower(static_cast<unsigned char>(b));
     });
   };
-  const auto found = std::ranges::find_if(items_, same);
+  const auto found = std::find_if(items_.begin(), items_.end(), same);
   if (found == items_.end()) throw EPictureCollectionError("Image '" + std::string(name) + "' not found");
   return **found;
 }

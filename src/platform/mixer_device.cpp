@@ -3,13 +3,54 @@
 #include <SDL.h>
 #include <SDL_mixer.h>
 
+#include <cstdio>
+
+#if !defined(_WIN32)
+#include <fcntl.h>
+#include <unistd.h>
+#endif
+
 namespace trompezula {
+
+namespace {
+
+// The sound libraries below SDL print their own lines, several of them, when they find no
+// device; while the device is opened stderr goes nowhere, and the game says it once, itself.
+class StderrSilenciado {
+ public:
+#if !defined(_WIN32)
+  StderrSilenciado() : guardado_(dup(2)) {
+    const int nada = open("/dev/null", O_WRONLY);
+    if (nada >= 0) {
+      dup2(nada, 2);
+      close(nada);
+    }
+  }
+  ~StderrSilenciado() {
+    if (guardado_ < 0) return;
+    dup2(guardado_, 2);
+    close(guardado_);
+  }
+
+ private:
+  int guardado_;
+#endif
+};
+
+bool AbrirSonido() {
+  [[maybe_unused]] const StderrSilenciado silencio;
+  if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return false;
+  if (Mix_OpenAudio(MIX_DEFAULT_FREQUENCY, MIX_DEFAULT_FORMAT, 2, 512) == 0) return true;
+  SDL_QuitSubSystem(SDL_INIT_AUDIO);
+  return false;
+}
+
+}  // namespace
 
 std::unique_ptr<MixerDevice> MixerDevice::Open() {
   // Audio is opened on its own, after video: a machine without a sound card must still play.
-  if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return nullptr;
-  if (Mix_OpenAudio(MIX_DEFAULT_FREQUENCY, MIX_DEFAULT_FORMAT, 2, 512) != 0) {
-    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+  if (!AbrirSonido()) {
+    std::fputs("trompezula: no sound device: playing without sound\n", stderr);
     return nullptr;
   }
   Mix_AllocateChannels(0);

@@ -5,10 +5,9 @@
 #if !defined(_WIN32)
 #include <fcntl.h>
 #include <unistd.h>
+#endif
 
 namespace trompezula {
-
-#endif
 
 void PrepareProcess() {
 #if !defined(_WIN32)

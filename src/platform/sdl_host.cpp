@@ -11,6 +11,10 @@
 #include <sstream>
 #include <stdexcept>
 
+#if !defined(_WIN32)
+#include <unistd.h>
+#endif
+
 #include "platform/dxdraw.h"
 #include "platform/menu.h"
 #include "platform/menu_bar.h"
@@ -30,6 +34,10 @@ constexpr int kPictureHeight = TDXDraw::kHeight;
 // so that a running match (which presents every frame anyway) is not slowed.
 constexpr std::uint64_t kMenuRepaintMillis = 30;
 
+#ifdef __EMSCRIPTEN__
+// In the browser the documents are served beside the page: a document's address is its name.
+std::string FileUrl(const std::string& file) { return file; }
+#else
 // file:///home/ana/ayuda.htm, or on Windows file:///C:/Users/Ana%20María/ayuda.htm: a drive's
 // path has no leading slash of its own, its colon stays as it is, and so do letters beyond ASCII,
 // since Windows reads an escaped byte in its own code page rather than as UTF-8.
@@ -50,6 +58,7 @@ std::string FileUrl(const std::string& file) {
   }
   return url;
 }
+#endif
 
 // Where no display can be reached SDL falls back to drawing off screen, and the game would run
 // where nobody sees it. The drivers that show nothing are for a person who names them in
@@ -67,6 +76,9 @@ bool MayRunOn(const char* driver) {
 }  // namespace
 
 SdlHost::SdlHost() {
+  // The window's class is the desktop entry's StartupWMClass, so docks group the running game
+  // with its launcher.
+  SDL_SetHint(SDL_HINT_APP_NAME, "trompezula");
   if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_TIMER | SDL_INIT_EVENTS) != 0)
     throw std::runtime_error(std::string("cannot open the display: ") + SDL_GetError());
   if (!MayRunOn(SDL_GetCurrentVideoDriver())) {
@@ -144,11 +156,10 @@ bool SdlHost::Translate(const SDL_Event& sdl, HostEvent& event) {
           event = {HostEvent::Kind::CloseRequest};
           return true;
         case SDL_WINDOWEVENT_FOCUS_GAINED:
-          active_ = true;
-          return false;
         case SDL_WINDOWEVENT_FOCUS_LOST:
-          active_ = false;
-          return false;
+          active_ = sdl.window.event == SDL_WINDOWEVENT_FOCUS_GAINED;
+          event = {HostEvent::Kind::ActiveChanged};
+          return true;
         case SDL_WINDOWEVENT_EXPOSED:
         case SDL_WINDOWEVENT_SIZE_CHANGED:
           presenter_->Invalidate();
@@ -215,7 +226,8 @@ bool SdlHost::SetFullScreen(bool full_screen) {
 }
 
 bool SdlHost::MenuBarShown() const {
-  return menu_ && std::ranges::any_of(menu_->Items(), [](const TMenuItem* item) { return item->Visible; });
+  return menu_ && std::any_of(menu_->Items().begin(), menu_->Items().end(),
+                              [](const TMenuItem* item) { return item->Visible; });
 }
 
 SdlHost::Placement SdlHost::PicturePlacement() const {
@@ -257,7 +269,19 @@ void SdlHost::ShowMessage(const std::string& title, const std::string& text) {
   SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_INFORMATION, title.c_str(), text.c_str(), window_);
 }
 
-void SdlHost::OpenDocument(const std::string& file) { SDL_OpenURL(FileUrl(file).c_str()); }
+bool SdlHost::OpenDocument(const std::string& file) {
+#if !defined(_WIN32) && !defined(__EMSCRIPTEN__) && !defined(__APPLE__)
+  // The desktop opens documents through xdg-open; SDL starts it without waiting, so a missing
+  // one is found out here.
+  const char* const path = std::getenv("PATH");
+  std::istringstream folders(path ? path : "");
+  bool found = false;
+  for (std::string folder; !found && std::getline(folders, folder, ':');)
+    found = !folder.empty() && access((folder + "/xdg-open").c_str(), X_OK) == 0;
+  if (!found) return false;
+#endif
+  return SDL_OpenURL(FileUrl(file).c_str()) == 0;
+}
 
 bool SdlHost::KeyDown(int key) {
   // Keys are read by their place on the keyboard, so W A S D sit where they should on any layout.
@@ -268,6 +292,6 @@ bool SdlHost::KeyDown(int key) {
   return false;
 }
 
-JoystickReading SdlHost::Joystick(int id) { return id == 0 ? joystick_->Read() : JoystickReading{}; }
+JoystickReading SdlHost::Joystick(int id) { return joystick_->Read(id); }
 
 }  // namespace trompezula

@@ -37,7 +37,7 @@ class SdlHost final : public Host {
   void SetCursorVisible(bool visible) override;
   void SetNote(const std::string& note) override { note_ = note; }
   void ShowMessage(const std::string& title, const std::string& text) override;
-  void OpenDocument(const std::string& file) override;
+  bool OpenDocument(const std::string& file) override;
   bool KeyDown(int key) override;
   JoystickReading Joystick(int id) override;
   SoundDevice* Sound() override { return sound_.get(); }

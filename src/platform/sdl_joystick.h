@@ -1,7 +1,10 @@
 // @file sdl_joystick.h
-// The first joystick or gamepad attached, through SDL's joystick API; plugged in or out while
-// the game runs, it is picked up or dropped without a restart.
+// The first two joysticks or gamepads attached, through SDL's joystick API, in the order they
+// came; plugged in or out while the game runs, they are picked up or dropped without a restart,
+// and when the first goes the second becomes the first.
 #pragma once
+
+#include <array>
 
 #include "platform/host.h"
 
@@ -12,6 +15,8 @@ namespace trompezula {
 
 class SdlJoystick {
  public:
+  static constexpr int kCount = 2;
+
   SdlJoystick();
   ~SdlJoystick();
   SdlJoystick(const SdlJoystick&) = delete;
@@ -19,13 +24,12 @@ class SdlJoystick {
 
   // Follows devices being added and removed.
   void HandleEvent(const SDL_Event& event);
-  // The first joystick as it stands now; not attached when there is none.
-  JoystickReading Read();
+  // Joystick `id` (0 the first, 1 the second) as it stands now; not attached when there is none.
+  JoystickReading Read(int id);
 
  private:
-  void OpenFirst();
-  _SDL_Joystick* joystick_ = nullptr;
-  int instance_ = -1;
+  void OpenMissing();
+  std::array<_SDL_Joystick*, kCount> joysticks_{};
 };
 
 }  // namespace trompezula

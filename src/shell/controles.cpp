@@ -38,8 +38,10 @@ Control ControlDe(Modo modo, bool izquierdo) {
     case Modo::UnJugador:
       return izquierdo ? Control{&kTeclasUnJugador} : Control{};
     case Modo::DosJugadores:
-      // The right player may use the joystick as well as the keypad.
-      return izquierdo ? Control{&kTeclasDosJugadoresIzquierda} : Control{&kTeclasDosJugadoresDerecha, nullptr, true};
+      // The first joystick drives the right boxer as well as the keypad; a second one, when
+      // plugged in, the left boxer as well as its keys.
+      return izquierdo ? Control{&kTeclasDosJugadoresIzquierda, nullptr, 1}
+                       : Control{&kTeclasDosJugadoresDerecha, nullptr, 0};
     case Modo::Demo:
     case Modo::Ninguno:
       break;
@@ -48,14 +50,14 @@ Control ControlDe(Modo modo, bool izquierdo) {
 }
 
 Control ControlEnLinea(bool izquierdo) {
-  return {izquierdo ? &kTeclasDosJugadoresIzquierda : &kTeclasDosJugadoresDerecha, &kTeclasUnJugador, true};
+  return {izquierdo ? &kTeclasDosJugadoresIzquierda : &kTeclasDosJugadoresDerecha, &kTeclasUnJugador, 0};
 }
 
 Mandos LeerMandos(Host& host, const Control& control) {
   if (!control.teclas || !host.WindowActive()) return {};
   Mandos mandos = DelTeclado(host, *control.teclas);
   if (control.otras_teclas) mandos = Juntos(mandos, DelTeclado(host, *control.otras_teclas));
-  if (control.joystick) mandos = Juntos(mandos, DelJoystick(host.Joystick(0)));
+  if (control.joystick != Control::kSinJoystick) mandos = Juntos(mandos, DelJoystick(host.Joystick(control.joystick)));
   return mandos;
 }
 

@@ -20,18 +20,19 @@ inline constexpr JuegoDeTeclas kTeclasDosJugadoresIzquierda{'W', 'S', 'A', 'D', 
 inline constexpr JuegoDeTeclas kTeclasDosJugadoresDerecha{vk::kNumpad8, vk::kNumpad5, vk::kNumpad4,
                                                           vk::kNumpad6, vk::kF11,     vk::kF12};
 
-// A person's controls: a key set, perhaps a second one, and the first joystick too. No key set:
-// the computer drives.
+// A person's controls: a key set, perhaps a second one, and perhaps a joystick (0 the first
+// plugged in, 1 the second). No key set: the computer drives.
 struct Control {
   const JuegoDeTeclas* teclas = nullptr;
   const JuegoDeTeclas* otras_teclas = nullptr;
-  bool joystick = false;
+  int joystick = kSinJoystick;
+  static constexpr int kSinJoystick = -1;
 };
 
 // The controls of the left (`izquierdo`) or the right boxer in `modo`.
 Control ControlDe(Modo modo, bool izquierdo);
 // The controls of this machine's player in an online match: the two-player keys of their side,
-// the arrows with Q and W, or a gamepad.
+// the arrows with Q and W, or the first gamepad.
 Control ControlEnLinea(bool izquierdo);
 
 // What `control` holds now; nothing while the window is not the active one.

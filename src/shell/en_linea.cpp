@@ -137,8 +137,8 @@ void TForm1::TerminoEnLinea() {
   DXTimer1.SetEnabled(false);
   DXTimer1.ActiveOnly = true;
   Application.GetHost().SetNote({});
-  SetCaption("Trompezula");
   titulo_en_linea_.clear();
+  PonerTitulo();
   const SesionEnLinea* sesion = terminada->Sesion();
   if (terminada->Motivo().empty() && sesion) {
     // A result both sides confirmed: kept as a replay, shown for five seconds.
@@ -169,8 +169,8 @@ bool TForm1::DejarEnLinea() {
   DXTimer1.SetEnabled(false);
   DXTimer1.ActiveOnly = true;
   Application.GetHost().SetNote({});
-  SetCaption("Trompezula");
   titulo_en_linea_.clear();
+  PonerTitulo();
   return true;
 }
 

@@ -48,12 +48,14 @@ void TForm1::Espaol1Click() {
   Espaol1.Checked = true;
   English1.Checked = false;
   PonerTitulos(*this, &Titulo::espanol);
+  PonerTitulo();
 }
 
 void TForm1::English1Click() {
   Espaol1.Checked = false;
   English1.Checked = true;
   PonerTitulos(*this, &Titulo::ingles);
+  PonerTitulo();
 }
 
 std::int32_t IdiomaDelEntorno() {

@@ -34,6 +34,7 @@ void TForm1::EmpezarModo(Modo modo) {
   Timer1.SetEnabled(false);
   if (!mismo_modo) DXTimer1.SetEnabled(false);
   DXTimer1.SetEnabled(true);
+  PonerTitulo();
 }
 
 void TForm1::Sonar(const Eventos& eventos) {
@@ -75,6 +76,7 @@ void TForm1::TerminarPartido() {
 void TForm1::TerminarModo() {
   MostrarPortada(DXDraw1, imagenes);
   Timer1.SetEnabled(true);
+  PonerTitulo();
 }
 
 void TForm1::PausaP1Click() {
@@ -85,6 +87,7 @@ void TForm1::PausaP1Click() {
     return;
   }
   if (EnJuego(partido)) DXTimer1.SetEnabled(!DXTimer1.Enabled());
+  PonerTitulo();
 }
 
 void TForm1::Grabar(std::string archivo) { archivo_de_grabacion_ = std::move(archivo); }

@@ -14,10 +14,9 @@
 #include <io.h>
 #else
 #include <unistd.h>
+#endif
 
 namespace trompezula {
-
-#endif
 
 namespace fs = std::filesystem;
 

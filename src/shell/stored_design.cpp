@@ -65,6 +65,7 @@ void TForm1::CargarDiseno() {
 
   OnKeyDown = [this](int key) { FormKeyDown(key); };
   OnCloseQuery = [this](bool& can_close) { FormCloseQuery(can_close); };
+  OnActivate = [this] { PonerTitulo(); };
 
   DXDraw1.OnInitializeSurface = [this] { DXDraw1InitializeSurface(); };
   DXDraw1.OnMouseMove = [this] { DXDraw1MouseMove(); };

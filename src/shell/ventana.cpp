@@ -1,5 +1,7 @@
 #include "shell/ventana.h"
 
+#include <filesystem>
+
 #include "platform/application.h"
 #include "platform/virtual_key_codes.h"
 #include "presentation/dibujo_partido.h"
@@ -67,10 +69,15 @@ void TForm1::FormCloseQuery(bool& can_close) {
   DejarEnLinea();
   GuardarGrabacion();
   DesactivarPantallaCompleta(DXDraw1, *this);
-  archivo_de_opciones_.Guardar(
-      {opciones.velocidad, opciones.dificultad, PantallaCompleta1.Checked ? 1 : 0, Espaol1.Checked ? 1 : 0});
+  GuardarOpciones();
   can_close = true;
 }
+
+ValoresOpciones TForm1::OpcionesDelMenu() const {
+  return {opciones.velocidad, opciones.dificultad, PantallaCompleta1.Checked ? 1 : 0, Espaol1.Checked ? 1 : 0};
+}
+
+void TForm1::GuardarOpciones() { archivo_de_opciones_.Guardar(OpcionesDelMenu()); }
 
 void TForm1::PantallaCompleta1Click() {
   if (PantallaCompleta1.Checked) {
@@ -100,7 +107,27 @@ void TForm1::DXDraw1MouseMove() {
   }
 }
 
-void TForm1::Ayuda1Click() { Application.OpenDocument("ayuda.htm"); }
+void TForm1::Ayuda1Click() {
+  // Help that cannot open says where it is, or that it is missing.
+  namespace fs = std::filesystem;
+  std::error_code error;
+  const fs::path ayuda = fs::absolute("ayuda.htm", error);
+  if (!fs::is_regular_file(ayuda, error)) {
+    Application.ShowMessage((Espanol() ? "Falta el documento de ayuda " : "The help document is missing: ") +
+                            ayuda.string());
+    return;
+  }
+  if (!Application.OpenDocument("ayuda.htm"))
+    Application.ShowMessage((Espanol() ? "No hay programa para abrir la ayuda; está en " :
+                                         "No program to open the help with; it is at ") +
+                            ayuda.string());
+}
+
+void TForm1::PonerTitulo() {
+  if (en_linea_) return;  // online play has a caption of its own
+  const bool en_pausa = EnJuego(partido) && (!DXTimer1.Enabled() || !Application.GetHost().WindowActive());
+  SetCaption(!en_pausa ? "Trompezula" : Espanol() ? "Trompezula - pausa" : "Trompezula - paused");
+}
 
 void TForm1::Multiplayer1Click() { Application.ShowMessage("JA!!!"); }
 
@@ -110,6 +137,7 @@ void MostrarAcercaDe(TForm1& form) {
   form.Timer1.SetEnabled(false);
   form.Timer1.SetEnabled(true);
   MostrarAcercaDe(form.DXDraw1, form.imagenes);
+  form.PonerTitulo();
 }
 
 }  // namespace trompezula

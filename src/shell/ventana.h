@@ -47,6 +47,10 @@ class TForm1 : public TForm {
   // Speed and difficulty as the menu stands: the next match starts with them.
   OpcionesDeJuego opciones;
 
+  // The four values of the options file as the menu stands, and writing them.
+  ValoresOpciones OpcionesDelMenu() const;
+  void GuardarOpciones();
+
   void FormCreate();
   void FormKeyDown(int key);
   void FormCloseQuery(bool& can_close);
@@ -82,6 +86,9 @@ class TForm1 : public TForm {
   bool EnLinea() const { return en_linea_ != nullptr; }
   // Leaves an online match under way (the other side is told); true when there was one.
   bool DejarEnLinea();
+  // The caption says when a match stands paused: by P or the menu, or while the window is not
+  // the active one.
+  void PonerTitulo();
   // Writes every match from now on to `archivo` as a script the simulator plays back; each match
   // then starts from a fresh match value, so that the script replays it exactly.
   void Grabar(std::string archivo);

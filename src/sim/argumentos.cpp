@@ -52,7 +52,7 @@ std::variant<Argumentos, ErrorDeUso> LeerArgumentos(std::span<const std::string_
   bool visto_semilla = false, visto_velocidad = false, visto_dificultad = false;
   for (std::size_t i = 1; i < argumentos.size(); i += 2) {
     const std::string_view opcion = argumentos[i];
-    if (std::ranges::find(kOpciones, opcion) == kOpciones.end()) return Error("unknown option", opcion);
+    if (std::find(kOpciones.begin(), kOpciones.end(), opcion) == kOpciones.end()) return Error("unknown option", opcion);
     if (i + 1 == argumentos.size()) return Error(opcion, {}, " needs a value");
     const std::string_view valor = argumentos[i + 1];
     const auto repetida = [&] { return Error(opcion, {}, " given twice"); };

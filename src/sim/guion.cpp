@@ -67,7 +67,8 @@ std::optional<std::string> Aplicar(std::string_view palabra, Instantanea& estado
 }  // namespace
 
 Instantanea Guion::En(std::uint64_t frame) const {
-  const auto despues = std::ranges::upper_bound(pasos, frame, {}, &PasoDeGuion::frame);
+  const auto despues = std::upper_bound(pasos.begin(), pasos.end(), frame,
+                                        [](std::uint64_t f, const PasoDeGuion& paso) { return f < paso.frame; });
   return despues == pasos.begin() ? Instantanea{} : std::prev(despues)->estado;
 }
 

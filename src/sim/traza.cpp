@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "match/partido.h"
+#include "sim/decimal_corto.h"
 #include "presentation/pictures.h"
 
 namespace trompezula {
@@ -23,6 +24,10 @@ class Fila {
     const auto [fin, error] = std::to_chars(texto.data(), texto.data() + texto.size(), valor);
     Campo(std::string_view(texto.data(), static_cast<std::size_t>(fin - texto.data())));
   }
+#ifdef __EMSCRIPTEN__
+  // emscripten's C++ library cannot write a double with to_chars.
+  void Campo(double valor) { Campo(std::string_view(DecimalCorto(valor))); }
+#endif
   void Campo(bool valor) { Campo(std::string_view(valor ? "1" : "0")); }
   void Campo(char valor) { Campo(std::string_view(&valor, 1)); }
   void Campo(std::string_view valor) {
