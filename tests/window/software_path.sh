@@ -43,11 +43,11 @@ import -window "$window" "$work/about_after_demo.png"
 differing=$(compare -metric AE "$work/about_fresh.png" "$work/about_after_demo.png" null: 2>&1 || true)
 [[ "$differing" == 0 ]] || { echo "after the demo and the menu, $differing pixels differ from the fresh about screen"; exit 1; }
 
-# The GL dispatch libraries come only with an OpenGL context (a GL driver preloaded for the
-# sanitizers' leak check is not one).
-if grep -E 'libGL\.so|libGLX|libEGL' "/proc/$pid/maps" >/dev/null; then
+# An OpenGL context brings GL's dispatch libraries; the GL and EGL drivers that the sanitizers'
+# leak check preloads do not.
+if grep -E 'libGL\.so|libGLX|libEGL\.so' "/proc/$pid/maps" >/dev/null; then
   echo "OpenGL is loaded:"
-  grep -oE '[^ ]*(libGL\.so|libGLX|libEGL)[^ ]*' "/proc/$pid/maps" | sort -u
+  grep -oE '[^ ]*(libGL\.so|libGLX|libEGL\.so)[^ ]*' "/proc/$pid/maps" | sort -u
   exit 1
 fi
 
