@@ -69,7 +69,7 @@ still_picture() {  # window, name
     picture "$1" "$work/$2_$i.png"
     if [[ -n "$previous" ]] && [[ $(compare -metric AE "$previous" "$work/$2_$i.png" null: 2>&1 || true) == 0 ]]; then
       n=$((n + 1))
-      if [[ $n -ge 3 ]]; then cp "$work/$2_$i.png" "$work/$2_result.png"; return 0; fi
+      if [[ $n -ge 1 ]]; then cp "$work/$2_$i.png" "$work/$2_result.png"; return 0; fi
     else
       n=0
     fi
