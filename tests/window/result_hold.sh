@@ -18,14 +18,7 @@ printf '1\r\n100\r\n0\r\n1\r\n' >OPC
 unset SDL_VIDEODRIVER
 SDL_AUDIODRIVER=dummy DBUS_SESSION_BUS_ADDRESS=disabled: "$game" &
 pid=$!
-window=""
-for _ in $(seq 100); do
-  window=$(xdotool search --onlyvisible --name '^Trompezula$' 2>/dev/null | head -n1 || true)
-  [[ -n "$window" ]] && break
-  sleep 0.1
-done
-[[ -n "$window" ]] || fail "no window titled Trompezula"
-xdotool windowactivate --sync "$window" 2>/dev/null || true
+wait_for_game_window || fail "no window titled Trompezula"
 sleep 1
 import -window "$window" "$work/title.png"
 xdotool key --window "$window" F2
