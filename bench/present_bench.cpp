@@ -7,14 +7,9 @@
 #include <cstdlib>
 
 #include "match/partido.h"
-#include "platform/application.h"
-#include "platform/dxdraw.h"
-#include "platform/form.h"
-#include "platform/headless_host.h"
-#include "platform/image_list.h"
 #include "platform/sdl_host.h"
-#include "presentation/dibujo_partido.h"
-#include "presentation/pictures.h"
+
+#include "lienzo.h"
 
 namespace trompezula {
 namespace {
@@ -23,15 +18,7 @@ void PresentDemoFrame(benchmark::State& state) {
   setenv("SDL_VIDEODRIVER", "dummy", 1);
   setenv("SDL_AUDIODRIVER", "dummy", 1);
   SdlHost window;
-  HeadlessHost host;
-  Application.Initialize(host);
-  TForm form;
-  TDXDraw pantalla(form);
-  TDXImageList imagenes;
-  imagenes.DXDraw = &pantalla;
-  CargarImagenes(imagenes);
-  pantalla.Initialize(false);
-  const DibujoDelPartido dibujo(imagenes);
+  Lienzo lienzo;
   Partido partido = NuevoPartido(1);
   Empezar(partido, Modo::Demo, {});
   for (auto _ : state) {
@@ -39,9 +26,9 @@ void PresentDemoFrame(benchmark::State& state) {
     // The demo ends after one game minute (3002 frames); it starts again at once.
     if (!EnJuego(partido)) Empezar(partido, Modo::Demo, {});
     Avanzar(partido, {}, {});
-    dibujo.Frame(pantalla.Surface(), partido);
+    lienzo.dibujo.Frame(lienzo.pantalla.Surface(), partido);
     state.ResumeTiming();
-    window.Present(pantalla.Surface());
+    window.Present(lienzo.pantalla.Surface());
   }
   state.counters["frames/s"] = benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
 }
