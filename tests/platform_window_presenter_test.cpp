@@ -71,8 +71,8 @@ class PresenterTest : public DummyWindowTest {
   }
 
   void Present(const SDL_Rect& target) {
-    const bool laid_out = bar->NeedsLayout(&menu, true, note, kFoot);
-    if (laid_out) bar->Layout(&menu, true, note, kFoot);
+    const bool laid_out = bar->NeedsLayout(&menu, true, 1, note, kFoot);
+    if (laid_out) bar->Layout(&menu, true, 1, note, kFoot);
     presenter->Present(*picture, target, *bar, laid_out);
   }
 
@@ -109,7 +109,7 @@ class PresenterTest : public DummyWindowTest {
     }
   }
 
-  static constexpr MenuBar::Foot kFoot{0, MenuBar::kHeight + kHeight};
+  static constexpr MenuBar::Foot kFoot{0, MenuLayout::kBarHeight + kHeight};
 
   std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)> picture;
   TMainMenu menu;
@@ -119,9 +119,9 @@ class PresenterTest : public DummyWindowTest {
 };
 
 TEST_F(PresenterTest, TheWindowShowsTheLastPictureAfterManyPartialPresents) {
-  Open(kWidth, kHeight + MenuBar::kHeight);
+  Open(kWidth, kHeight + MenuLayout::kBarHeight);
   ASSERT_TRUE(presenter->Software());
-  const SDL_Rect under_the_bar{0, MenuBar::kHeight, kWidth, kHeight};
+  const SDL_Rect under_the_bar{0, MenuLayout::kBarHeight, kWidth, kHeight};
   std::mt19937 random(17);
   Paint({0, 0, kWidth, kHeight}, 0x1234);
   for (int frame = 0; frame < 60; ++frame) {
@@ -144,14 +144,14 @@ TEST_F(PresenterTest, AScaledPictureIsShownCentredOnBlackAndMovesWhole) {
   const SDL_Surface* screen = SDL_GetWindowSurface(window);
   EXPECT_EQ(static_cast<const std::uint32_t*>(screen->pixels)[990 * screen->pitch / 4 + 5] & 0xFFFFFF, 0u);
   // The same picture elsewhere in the window: all of it is drawn there, not only what changed.
-  const SDL_Rect moved{0, MenuBar::kHeight, 2 * kWidth, 2 * kHeight};
+  const SDL_Rect moved{0, MenuLayout::kBarHeight, 2 * kWidth, 2 * kHeight};
   Present(moved);
   EXPECT_TRUE(WindowShowsPicture(moved));
 }
 
 TEST_F(PresenterTest, ANoteOverThePictureIsDrawnOnceAndLeavesNothingBehind) {
-  Open(kWidth, kHeight + MenuBar::kHeight);
-  const SDL_Rect under_the_bar{0, MenuBar::kHeight, kWidth, kHeight};
+  Open(kWidth, kHeight + MenuLayout::kBarHeight);
+  const SDL_Rect under_the_bar{0, MenuLayout::kBarHeight, kWidth, kHeight};
   Paint({0, 0, kWidth, kHeight}, 0x1234);
   const auto band_pixel = [this] {
     const SDL_Surface* screen = SDL_GetWindowSurface(window);
@@ -178,14 +178,28 @@ class MenuBarTest : public PresenterTest {
     start.ShortCut = 113;
     game.Add(start);
     menu.Add(game);
-    Open(kWidth, kHeight + MenuBar::kHeight);
-    bar->Layout(&menu, true, note, kFoot);
+    Open(kWidth, kHeight + MenuLayout::kBarHeight);
+    bar->Layout(&menu, true, 1, note, kFoot);
   }
 
-  void Send(Uint32 type) {
+  MenuBar::Outcome Send(Uint32 type) {
     SDL_Event event{};
     event.type = type;
-    bar->ProcessEvent(event);
+    return bar->ProcessEvent(event, &menu);
+  }
+  MenuBar::Outcome Key(Uint32 type, SDL_Keycode key) {
+    SDL_Event event{};
+    event.type = type;
+    event.key.keysym.sym = key;
+    return bar->ProcessEvent(event, &menu);
+  }
+  MenuBar::Outcome Click(int x, int y) {
+    SDL_Event event{};
+    event.type = SDL_MOUSEBUTTONDOWN;
+    event.button.button = SDL_BUTTON_LEFT;
+    event.button.x = x;
+    event.button.y = y;
+    return bar->ProcessEvent(event, &menu);
   }
 
   TMenuItem game;
@@ -193,35 +207,83 @@ class MenuBarTest : public PresenterTest {
 };
 
 TEST_F(MenuBarTest, IsLaidOutAgainOnlyWhenItsLookOrThePointerMayHaveChangedIt) {
-  EXPECT_FALSE(bar->NeedsLayout(&menu, true, note, kFoot)) << "nothing changed since the layout";
-  EXPECT_TRUE(bar->NeedsLayout(&menu, false, note, kFoot)) << "hidden";
-  Send(SDL_KEYDOWN);
-  EXPECT_FALSE(bar->NeedsLayout(&menu, true, note, kFoot)) << "keys do not reach the bar";
+  EXPECT_FALSE(bar->NeedsLayout(&menu, true, 1, note, kFoot)) << "nothing changed since the layout";
+  EXPECT_TRUE(bar->NeedsLayout(&menu, false, 1, note, kFoot)) << "hidden";
+  Key(SDL_KEYDOWN, SDLK_p);
+  Send(SDL_MOUSEMOTION);
+  EXPECT_FALSE(bar->NeedsLayout(&menu, true, 1, note, kFoot)) << "a closed menu takes no keys, and the pointer off it changes nothing";
 
   struct Change {
     const char* what;
     std::function<void()> make;
   };
+  int scale = 1;
   const std::vector<Change> changes = {
+      {"F10", [&] { Key(SDL_KEYDOWN, SDLK_F10); }},
+      {"a click on the bar", [&] { Click(10, 5); }},
       {"a caption", [&] { start.Caption = "Start"; }},
       {"a check mark", [&] { start.Checked = true; }},
       {"a visibility", [&] { game.Visible = false; }},
       {"a shortcut", [&] { start.ShortCut = 114; }},
-      {"the pointer", [&] { Send(SDL_MOUSEMOTION); }},
-      {"a click", [&] { Send(SDL_MOUSEBUTTONDOWN); }},
       {"the window", [&] { Send(SDL_WINDOWEVENT); }},
+      {"a larger scale", [&] { scale = 2; }},
       {"a note", [&] { note = "Esperando al otro jugador"; }},
   };
   for (const Change& change : changes) {
     change.make();
-    EXPECT_TRUE(bar->NeedsLayout(&menu, true, note, kFoot)) << change.what;
-    bar->Layout(&menu, true, note, kFoot);
-    EXPECT_FALSE(bar->NeedsLayout(&menu, true, note, kFoot)) << "laid out after " << change.what;
+    EXPECT_TRUE(bar->NeedsLayout(&menu, true, scale, note, kFoot)) << change.what;
+    bar->Layout(&menu, true, scale, note, kFoot);
+    EXPECT_FALSE(bar->NeedsLayout(&menu, true, scale, note, kFoot)) << "laid out after " << change.what;
   }
 }
 
+TEST_F(MenuBarTest, HoldsTheKeyboardFromF10OrALoneAltUntilEscLetsGo) {
+  EXPECT_FALSE(Key(SDL_KEYDOWN, SDLK_p).swallowed) << "a closed menu leaves the keys to the window";
+  EXPECT_TRUE(Key(SDL_KEYDOWN, SDLK_F10).swallowed);
+  EXPECT_TRUE(bar->Active());
+  EXPECT_TRUE(Key(SDL_KEYDOWN, SDLK_p).swallowed) << "the window's keys wait while the menu is active";
+  EXPECT_TRUE(Key(SDL_KEYDOWN, SDLK_ESCAPE).swallowed) << "Esc leaves the menu, not the game";
+  EXPECT_FALSE(bar->Active());
+
+  Key(SDL_KEYDOWN, SDLK_LALT);
+  EXPECT_TRUE(Key(SDL_KEYUP, SDLK_LALT).changed);
+  EXPECT_TRUE(bar->Active()) << "a lone Alt";
+  Key(SDL_KEYDOWN, SDLK_ESCAPE);
+  Key(SDL_KEYDOWN, SDLK_LALT);
+  EXPECT_FALSE(Key(SDL_KEYDOWN, SDLK_F4).swallowed);
+  Key(SDL_KEYUP, SDLK_LALT);
+  EXPECT_FALSE(bar->Active()) << "Alt with another key is not a lone Alt";
+
+  Key(SDL_KEYDOWN, SDLK_F10);
+  Key(SDL_KEYDOWN, SDLK_DOWN);
+  ASSERT_TRUE(bar->Active());
+  EXPECT_TRUE(Key(SDL_KEYDOWN, SDLK_ESCAPE).swallowed);
+  EXPECT_TRUE(bar->Active()) << "Esc closes one level: the menu, then the bar";
+  Key(SDL_KEYDOWN, SDLK_DOWN);
+  EXPECT_EQ(Key(SDL_KEYDOWN, SDLK_RETURN).chosen, &start);
+  EXPECT_FALSE(bar->Active()) << "choosing leaves the menu";
+}
+
+TEST_F(MenuBarTest, APointerClickDropsAMenuChoosesAnEntryAndAClickElsewhereClosesIt) {
+  const SDL_Rect under_the_bar{0, MenuLayout::kBarHeight, kWidth, kHeight};
+  EXPECT_TRUE(Click(10, 5).swallowed);
+  ASSERT_TRUE(bar->Active());
+  Present(under_the_bar);
+  EXPECT_TRUE(bar->DrawsOverPicture());
+  const MenuBar::Outcome away = Click(300, 300);
+  EXPECT_TRUE(away.swallowed) << "the click that closes a menu does nothing else";
+  EXPECT_FALSE(bar->Active());
+  Present(under_the_bar);
+  EXPECT_TRUE(WindowShowsPicture(under_the_bar)) << "nothing of the menu is left on the picture";
+
+  Click(10, 5);
+  Present(under_the_bar);
+  EXPECT_EQ(Click(30, MenuLayout::kBarHeight + 10).chosen, &start) << "the first row, under the bar";
+  EXPECT_FALSE(bar->Active());
+}
+
 TEST_F(MenuBarTest, IsDrawnInTheWindowsTopRowsOnlyWhenLaidOut) {
-  const SDL_Rect under_the_bar{0, MenuBar::kHeight, kWidth, kHeight};
+  const SDL_Rect under_the_bar{0, MenuLayout::kBarHeight, kWidth, kHeight};
   Present(under_the_bar);
   SDL_Surface* screen = SDL_GetWindowSurface(window);
   const auto bar_pixel = [screen] { return static_cast<const std::uint32_t*>(screen->pixels)[5 * screen->pitch / 4 + 600]; };

@@ -98,7 +98,7 @@ bool TApplication::RunDueTimers() {
   const std::uint64_t now = host_->Ticks();
   // A timer's handler may enable or disable timers, so walk copies of the lists.
   for (TTimer* timer : std::vector<TTimer*>(timers_)) ran |= timer->Poll(now);
-  const bool active = host_->WindowActive();
+  const bool active = FramesMayRun();
   for (TDXTimer* timer : std::vector<TDXTimer*>(frame_timers_)) {
     if (timer->Poll(host_->Ticks(), active)) {
       ran = true;
@@ -108,12 +108,16 @@ bool TApplication::RunDueTimers() {
   return ran;
 }
 
+// A frame timer that waits for the active window also waits while a menu holds it; the
+// millisecond timers run on, as a desktop menu's loop lets them.
+bool TApplication::FramesMayRun() { return host_->WindowActive() && !host_->MenuActive(); }
+
 std::uint32_t TApplication::MillisecondsToNextDue() {
   std::uint32_t wait = std::numeric_limits<std::uint32_t>::max();
   const std::uint64_t now = host_->Ticks();
   for (const TTimer* timer : timers_)
     if (timer->Enabled()) wait = std::min(wait, timer->MillisecondsToDue(now));
-  const bool active = host_->WindowActive();
+  const bool active = FramesMayRun();
   bool waiting_for_activation = false;
   for (const TDXTimer* timer : frame_timers_) {
     if (!timer->Enabled()) continue;

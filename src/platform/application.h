@@ -66,6 +66,7 @@ class TApplication {
   void Dispatch(const HostEvent& event);
   void EndHold();
   bool RunDueTimers();
+  bool FramesMayRun();
   std::uint32_t MillisecondsToNextDue();
 
   Host* host_ = nullptr;

@@ -30,6 +30,7 @@ class HeadlessHost final : public Host {
   // Knobs a test or the simulator sets.
   std::uint64_t now = 0;
   bool active = true;
+  bool menu_active = false;
   std::uint32_t time_of_day_ms = 0;
   bool full_screen_allowed = true;
   bool has_sound = true;
@@ -58,6 +59,7 @@ class HeadlessHost final : public Host {
   // Time passes at once: a wait with nothing queued moves the clock on by the whole timeout.
   bool NextEvent(HostEvent& event, std::uint32_t timeout_ms) override;
   bool WindowActive() override { return active; }
+  bool MenuActive() override { return menu_active; }
   void SetCaption(const std::string& text) override { caption = text; }
   void SetBordered(bool value) override { bordered = value; }
   bool SetFullScreen(bool value) override;

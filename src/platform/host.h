@@ -64,6 +64,9 @@ class Host {
   virtual bool NextEvent(HostEvent& event, std::uint32_t timeout_ms) = 0;
   // Whether the main window is the one the user is working in.
   virtual bool WindowActive() = 0;
+  // Whether a menu of the window holds the keyboard (an entry of its bar lit, or a menu down):
+  // the window's frames wait meanwhile, as they wait for a desktop menu's own loop.
+  virtual bool MenuActive() = 0;
 
   // The main window.
   virtual void SetCaption(const std::string& caption) = 0;

@@ -2,19 +2,32 @@
 
 #include <SDL.h>
 #include <imgui.h>
-#include <imgui_impl_sdl.h>
 #include <imgui_impl_sdlrenderer.h>
+#include <imgui_internal.h>
 
 #include <string>
 
 #include "platform/menu.h"
+#include "platform/virtual_keys.h"
 
 namespace trompezula {
 
 namespace {
 
-// ImGui keys its widgets by label: the item's name keeps equal captions apart.
-std::string Label(const TMenuItem& item) { return item.Caption + "##" + item.Name; }
+constexpr float kFontPixels = 13.0f;  // at scale 1
+// A plain desktop font when the system has one; ImGui's own pixel font otherwise.
+constexpr const char* kMenuFont = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
+
+constexpr ImU32 kBarColour = IM_COL32(240, 240, 240, 255);
+constexpr ImU32 kMenuColour = IM_COL32(248, 248, 248, 255);
+constexpr ImU32 kEdgeColour = IM_COL32(160, 160, 160, 255);
+constexpr ImU32 kSeparatorColour = IM_COL32(200, 200, 200, 255);
+constexpr ImU32 kLitColour = IM_COL32(51, 120, 215, 255);
+constexpr ImU32 kTextColour = IM_COL32(0, 0, 0, 255);
+constexpr ImU32 kLitTextColour = IM_COL32(255, 255, 255, 255);
+
+ImVec2 At(int x, int y) { return ImVec2(static_cast<float>(x), static_cast<float>(y)); }
+ImVec2 End(const MenuBox& box) { return At(box.x + box.w, box.y + box.h); }
 
 // Calls `visit` for every item under `parent`, depth first.
 template <typename Visit>
@@ -25,72 +38,108 @@ void ForEachItem(const TMenuItem& parent, Visit&& visit) {
   }
 }
 
-void AddItems(const TMenuItem& parent, TMenuItem*& chosen) {
-  for (TMenuItem* item : parent.Items()) {
-    if (!item->Visible) continue;
-    if (item->IsSeparator()) {
-      ImGui::Separator();
-    } else if (!item->Items().empty()) {
-      if (ImGui::BeginMenu(Label(*item).c_str())) {
-        AddItems(*item, chosen);
-        ImGui::EndMenu();
-      }
-    } else if (ImGui::MenuItem(Label(*item).c_str(), ShortCutToText(item->ShortCut).c_str(), item->Checked)) {
-      chosen = item;
-    }
-  }
-}
+bool IsAlt(SDL_Keycode key) { return key == SDLK_LALT || key == SDLK_RALT; }
 
 }  // namespace
 
-MenuBar::MenuBar(SDL_Window* window, SDL_Renderer* renderer) : window_(window) {
+MenuBar::MenuBar(SDL_Window* window, SDL_Renderer* renderer) : window_(window), renderer_(renderer) {
   IMGUI_CHECKVERSION();
   ImGui::CreateContext();
   ImGuiIO& io = ImGui::GetIO();
   io.IniFilename = nullptr;  // the game writes no file but its options
-  // A plain desktop font when the system has one; ImGui's own pixel font otherwise.
-  constexpr const char* kMenuFont = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
-  if (SDL_RWops* font = SDL_RWFromFile(kMenuFont, "rb")) {
-    SDL_RWclose(font);
-    io.Fonts->AddFontFromFileTTF(kMenuFont, 13.0f);
-  }
-  ImGui::StyleColorsLight();
-  ImGuiStyle& style = ImGui::GetStyle();
-  style.FrameRounding = 0;
-  style.PopupRounding = 0;
-  style.WindowRounding = 0;
-  style.Colors[ImGuiCol_MenuBarBg] = ImVec4(0.94f, 0.94f, 0.94f, 1.0f);
-  style.Colors[ImGuiCol_PopupBg] = ImVec4(0.97f, 0.97f, 0.97f, 1.0f);
-  ImGui_ImplSDL2_InitForSDLRenderer(window);
+  io.DeltaTime = 1.0f / 60.0f;
   ImGui_ImplSDLRenderer_Init(renderer);
 }
 
 MenuBar::~MenuBar() {
   ImGui_ImplSDLRenderer_Shutdown();
-  ImGui_ImplSDL2_Shutdown();
   ImGui::DestroyContext();
 }
 
-bool MenuBar::InUse() const { return ImGui::GetIO().WantCaptureMouse; }
-
-void MenuBar::ProcessEvent(const SDL_Event& event) {
-  ImGui_ImplSDL2_ProcessEvent(&event);
-  // Keys do not reach the bar: it is used with the mouse alone.
+MenuBar::Outcome MenuBar::ProcessEvent(const SDL_Event& event, TMainMenu* menu) {
+  if (event.type == SDL_WINDOWEVENT) window_changed_ = true;
+  if (!menu || !shown_bar_) {
+    alt_alone_ = false;
+    return {};
+  }
+  const MenuNavigation before = navigation_;
+  Outcome outcome;
   switch (event.type) {
-    case SDL_MOUSEMOTION:
+    case SDL_KEYDOWN: {
+      const SDL_Keycode key = event.key.keysym.sym;
+      if (IsAlt(key)) {
+        if (!event.key.repeat) alt_alone_ = true;
+        outcome.swallowed = Active();
+        break;
+      }
+      alt_alone_ = false;
+      if (key == SDLK_F10) {
+        navigation_.Toggle(*menu);
+        outcome.swallowed = true;
+      } else if (Active()) {
+        outcome.chosen = navigation_.Key(*menu, VirtualKeyFromSdlKey(key));
+        outcome.swallowed = true;
+      }
+      break;
+    }
+    case SDL_KEYUP:
+      if (IsAlt(event.key.keysym.sym) && alt_alone_) {
+        alt_alone_ = false;
+        navigation_.Toggle(*menu);
+      }
+      outcome.swallowed = Active();
+      break;
     case SDL_MOUSEBUTTONDOWN:
-    case SDL_MOUSEBUTTONUP:
-    case SDL_MOUSEWHEEL:
+      alt_alone_ = false;
+      if (event.button.button == SDL_BUTTON_LEFT) outcome = Point(*menu, event.button.x, event.button.y, true);
+      break;
+    case SDL_MOUSEMOTION:
+      outcome = Point(*menu, event.motion.x, event.motion.y, false);
+      break;
     case SDL_WINDOWEVENT:
-      input_since_layout_ = true;
+      // A window that loses the keyboard closes its menus, as desktop windows do.
+      if (event.window.event == SDL_WINDOWEVENT_FOCUS_LOST) {
+        alt_alone_ = false;
+        navigation_.Leave();
+      }
       break;
     default:
       break;
   }
+  outcome.changed = outcome.chosen || !(navigation_ == before);
+  return outcome;
 }
 
-bool MenuBar::NeedsLayout(const TMainMenu* menu, bool show_bar, const std::string& note, Foot foot) const {
-  if (!laid_out_ || input_since_layout_ || InUse() || menu_open_ || show_bar != shown_bar_) return true;
+MenuBar::Outcome MenuBar::Point(TMainMenu& menu, int x, int y, bool clicked) {
+  Outcome outcome;
+  const MenuLayout::Hit hit = layout_.At(x, y);
+  switch (hit.where) {
+    case MenuLayout::Hit::Where::kBar:
+      if (hit.index >= 0)
+        navigation_.PointAtBar(hit.index, clicked);
+      else if (clicked)
+        navigation_.Leave();
+      outcome.swallowed = clicked;
+      break;
+    case MenuLayout::Hit::Where::kMenu:
+      if (hit.index >= 0) outcome.chosen = navigation_.PointAtMenu(menu, hit.depth, hit.index, clicked);
+      outcome.swallowed = clicked;
+      break;
+    case MenuLayout::Hit::Where::kNothing:
+      // A click elsewhere closes the menus, and does nothing else.
+      if (clicked && Active()) {
+        navigation_.Leave();
+        outcome.swallowed = true;
+      }
+      break;
+  }
+  return outcome;
+}
+
+bool MenuBar::NeedsLayout(const TMainMenu* menu, bool show_bar, int scale, const std::string& note, Foot foot) const {
+  if (!laid_out_ || window_changed_ || !(navigation_ == laid_out_navigation_) || show_bar != shown_bar_ ||
+      scale != font_scale_)
+    return true;
   if (note != note_ || (!note.empty() && (foot.left != foot_.left || foot.bottom != foot_.bottom))) return true;
   if (!menu) return !look_.empty();
   std::size_t index = 0;
@@ -104,22 +153,41 @@ bool MenuBar::NeedsLayout(const TMainMenu* menu, bool show_bar, const std::strin
   return !same || index != look_.size();
 }
 
-TMenuItem* MenuBar::Layout(TMainMenu* menu, bool show_bar, const std::string& note, Foot foot) {
-  ImGui_ImplSDLRenderer_NewFrame();
-  ImGui_ImplSDL2_NewFrame();
-  // The pointer as our window's own events place it: the desktop-wide position less the
-  // window's position is off by the title bar under some window managers.
-  if (SDL_GetMouseFocus() == window_) {
-    int x = 0;
-    int y = 0;
-    SDL_GetMouseState(&x, &y);
-    ImGui::GetIO().MousePos = ImVec2(static_cast<float>(x), static_cast<float>(y));
+void MenuBar::UseFontOfScale(int scale) {
+  if (scale == font_scale_) return;
+  ImGuiIO& io = ImGui::GetIO();
+  io.Fonts->Clear();
+  const float pixels = kFontPixels * static_cast<float>(scale);
+  SDL_RWops* font = SDL_RWFromFile(kMenuFont, "rb");
+  if (font) {
+    SDL_RWclose(font);
+    io.Fonts->AddFontFromFileTTF(kMenuFont, pixels);
+  } else {
+    ImFontConfig config;
+    config.SizePixels = pixels;
+    io.Fonts->AddFontDefault(&config);
   }
+  ImGui_ImplSDLRenderer_DestroyFontsTexture();  // made again from the new atlas at the next frame
+  font_scale_ = scale;
+}
+
+void MenuBar::Layout(TMainMenu* menu, bool show_bar, int scale, const std::string& note, Foot foot) {
+  // A menu cannot stay down on a bar that is no longer shown (full screen).
+  if (!menu || !show_bar) navigation_.Leave();
+  UseFontOfScale(scale);
+  int width = 0;
+  int height = 0;
+  SDL_GetRendererOutputSize(renderer_, &width, &height);
+  ImGui::GetIO().DisplaySize = At(width, height);
+  ImGui_ImplSDLRenderer_NewFrame();
   ImGui::NewFrame();
-  TMenuItem* chosen = nullptr;
-  if (menu && show_bar && ImGui::BeginMainMenuBar()) {
-    AddItems(*menu, chosen);
-    ImGui::EndMainMenuBar();
+  if (menu && show_bar) {
+    layout_ = MenuLayout::Of(*menu, navigation_.Open(), width, height, scale,
+                             [](const std::string& text) { return static_cast<int>(ImGui::CalcTextSize(text.c_str()).x); });
+    DrawBar(*menu);
+    DrawMenus(*menu);
+  } else {
+    layout_ = {};
   }
   if (!note.empty()) {
     // White on a dark band, as wide as the text, over the foot of the picture.
@@ -130,7 +198,7 @@ TMenuItem* MenuBar::Layout(TMainMenu* menu, bool show_bar, const std::string& no
     draw->AddText(ImVec2(from.x + 6, from.y + 4), IM_COL32(255, 255, 255, 255), note.c_str());
   }
   covered_before_ = DrawsOverPicture();
-  menu_open_ = ImGui::IsPopupOpen("", ImGuiPopupFlags_AnyPopupId | ImGuiPopupFlags_AnyPopupLevel);
+  laid_out_navigation_ = navigation_;
   note_.assign(note);
   foot_ = foot;
   ImGui::Render();
@@ -145,10 +213,73 @@ TMenuItem* MenuBar::Layout(TMainMenu* menu, bool show_bar, const std::string& no
       look.shortcut = item.ShortCut;
     });
   look_.resize(count);
-  shown_bar_ = show_bar;
-  input_since_layout_ = false;
+  shown_bar_ = menu && show_bar;
+  window_changed_ = false;
   laid_out_ = true;
-  return chosen;
+}
+
+void MenuBar::DrawBar(const TMainMenu& menu) {
+  ImDrawList* draw = ImGui::GetForegroundDrawList();
+  draw->AddRectFilled(At(layout_.bar.x, layout_.bar.y), End(layout_.bar), kBarColour);
+  const std::vector<int>& open = navigation_.Open();
+  const int lit = open.empty() ? (Active() ? navigation_.Lit() : -1) : open.front();
+  const float font = ImGui::GetFontSize();
+  for (std::size_t index = 0; index < layout_.entries.size(); ++index) {
+    const MenuBox& entry = layout_.entries[index];
+    if (entry.w == 0) continue;
+    const bool is_lit = static_cast<int>(index) == lit;
+    if (is_lit) draw->AddRectFilled(At(entry.x, entry.y), End(entry), kLitColour);
+    const std::string& caption = menu.Items()[index]->Caption;
+    const float text_x = static_cast<float>(entry.x) + (static_cast<float>(entry.w) - ImGui::CalcTextSize(caption.c_str()).x) / 2;
+    draw->AddText(ImVec2(text_x, static_cast<float>(entry.y) + (static_cast<float>(entry.h) - font) / 2),
+                  is_lit ? kLitTextColour : kTextColour, caption.c_str());
+  }
+}
+
+void MenuBar::DrawMenus(const TMainMenu& menu) {
+  ImDrawList* draw = ImGui::GetForegroundDrawList();
+  const std::vector<int>& open = navigation_.Open();
+  const float font = ImGui::GetFontSize();
+  const auto scale = static_cast<float>(layout_.scale);
+  const TMenuItem* parent = &menu;
+  for (std::size_t depth = 0; depth < open.size(); ++depth) {
+    const TMenuItem& dropped = *parent->Items()[static_cast<std::size_t>(open[depth])];
+    const MenuLayout::Dropped& box = layout_.menus[depth];
+    draw->AddRectFilled(At(box.frame.x, box.frame.y), End(box.frame), kMenuColour);
+    draw->AddRect(At(box.frame.x, box.frame.y), End(box.frame), kEdgeColour, 0.0f, 0, scale);
+    // The lit row: the one the keyboard or pointer is on, or the one whose submenu is down.
+    const int lit = depth + 1 < open.size() ? open[depth + 1] : navigation_.Lit();
+    for (std::size_t index = 0; index < box.rows.size(); ++index) {
+      const MenuBox& row = box.rows[index];
+      const TMenuItem& item = *dropped.Items()[index];
+      if (row.h == 0) continue;
+      if (item.IsSeparator()) {
+        const float y = static_cast<float>(row.y) + static_cast<float>(row.h) / 2;
+        draw->AddLine(ImVec2(static_cast<float>(row.x) + 2 * scale, y),
+                      ImVec2(static_cast<float>(row.x + row.w) - 2 * scale, y), kSeparatorColour, scale);
+        continue;
+      }
+      const bool is_lit = static_cast<int>(index) == lit;
+      const ImU32 text = is_lit ? kLitTextColour : kTextColour;
+      if (is_lit) draw->AddRectFilled(At(row.x, row.y), End(row), kLitColour);
+      const float text_y = static_cast<float>(row.y) + (static_cast<float>(row.h) - font) / 2;
+      if (item.Checked) {
+        const float mark = font * 0.8f;
+        ImGui::RenderCheckMark(draw, ImVec2(static_cast<float>(row.x) + (static_cast<float>(box.caption_x) - mark) / 2,
+                                            static_cast<float>(row.y) + (static_cast<float>(row.h) - mark) / 2),
+                               text, mark);
+      }
+      draw->AddText(ImVec2(static_cast<float>(row.x + box.caption_x), text_y), text, item.Caption.c_str());
+      const std::string shortcut = ShortCutToText(item.ShortCut);
+      const float right = static_cast<float>(row.x + row.w - box.shortcut_right);
+      if (!shortcut.empty())
+        draw->AddText(ImVec2(right - ImGui::CalcTextSize(shortcut.c_str()).x, text_y), text, shortcut.c_str());
+      if (!item.Items().empty())
+        ImGui::RenderArrow(draw, ImVec2(right + 0.35f * static_cast<float>(box.shortcut_right), text_y), text,
+                           ImGuiDir_Right, 0.7f);
+    }
+    parent = &dropped;
+  }
 }
 
 void MenuBar::Draw() {

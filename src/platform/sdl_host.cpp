@@ -29,10 +29,17 @@ namespace {
 
 constexpr int kPictureWidth = TDXDraw::kWidth;
 constexpr int kPictureHeight = TDXDraw::kHeight;
+constexpr int kWindowHeight = kPictureHeight + MenuLayout::kBarHeight;  // at scale 1
 
-// Under a menu that is being used, mouse moves ask for a repaint; no more often than this,
-// so that a running match (which presents every frame anyway) is not slowed.
-constexpr std::uint64_t kMenuRepaintMillis = 30;
+// The window opens at the largest whole scale whose picture fits in two thirds of the desktop's
+// height (1 on a 1080-line screen, 3 on a 2160-line one), and whole within its usable area.
+int OpeningScale() {
+  SDL_Rect usable;
+  if (SDL_GetDisplayUsableBounds(0, &usable) != 0) return 1;
+  int scale = std::max(1, usable.h * 2 / 3 / kPictureHeight);
+  while (scale > 1 && (kPictureWidth * scale > usable.w || kWindowHeight * scale > usable.h)) --scale;
+  return scale;
+}
 
 #ifdef __EMSCRIPTEN__
 // In the browser the documents are served beside the page: a document's address is its name.
@@ -85,9 +92,11 @@ SdlHost::SdlHost() {
     SDL_Quit();
     throw std::runtime_error("cannot open the display: no X11 or Wayland display can be reached");
   }
-  window_ = SDL_CreateWindow("", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, kPictureWidth,
-                             kPictureHeight + MenuBar::kHeight, SDL_WINDOW_HIDDEN);
+  const int scale = OpeningScale();
+  window_ = SDL_CreateWindow("", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, kPictureWidth * scale,
+                             kWindowHeight * scale, SDL_WINDOW_HIDDEN | SDL_WINDOW_RESIZABLE);
   if (!window_) throw std::runtime_error(std::string("cannot open the window: ") + SDL_GetError());
+  SDL_SetWindowMinimumSize(window_, kPictureWidth, kWindowHeight);
   presenter_ = std::make_unique<WindowPresenter>(window_, kPictureWidth, kPictureHeight);
   menu_bar_ = std::make_unique<MenuBar>(window_, presenter_->Renderer());
   // For measuring the start (scripts/measure): the program ends as soon as its first picture
@@ -120,10 +129,6 @@ bool SdlHost::NextEvent(HostEvent& event, std::uint32_t timeout_ms) {
     pending_.pop_front();
     return true;
   }
-  // A menu in use is redrawn at least every kMenuRepaintMillis, so it follows the pointer and
-  // opens its submenus even on a still title screen.
-  const bool menu_in_use = menu_bar_->InUse();
-  if (menu_in_use) timeout_ms = std::min<std::uint32_t>(timeout_ms, kMenuRepaintMillis);
   const std::uint64_t deadline = Ticks() + timeout_ms;
   SDL_Event sdl;
   for (;;) {
@@ -133,19 +138,23 @@ bool SdlHost::NextEvent(HostEvent& event, std::uint32_t timeout_ms) {
     const int got = timeout_ms == std::numeric_limits<std::uint32_t>::max() ? SDL_WaitEvent(&sdl)
                     : left == 0                                             ? SDL_PollEvent(&sdl)
                                                                             : SDL_WaitEventTimeout(&sdl, left);
-    if (!got) {
-      if (!menu_in_use || Ticks() - last_present_ < kMenuRepaintMillis) return false;
-      event = {HostEvent::Kind::Repaint};
-      return true;
-    }
+    if (!got) return false;
     if (Translate(sdl, event)) return true;
     if (!pending_.empty()) return NextEvent(event, 0);
   }
 }
 
 bool SdlHost::Translate(const SDL_Event& sdl, HostEvent& event) {
-  menu_bar_->ProcessEvent(sdl);
   joystick_->HandleEvent(sdl);
+  // The menu sees every event first: while it is active the keys are its own, and what it
+  // shows changes only when it is drawn again.
+  const MenuBar::Outcome menu = menu_bar_->ProcessEvent(sdl, menu_);
+  if (menu.changed) pending_.push_back({HostEvent::Kind::Repaint});
+  if (menu.chosen) {
+    event = {HostEvent::Kind::MenuClick, 0, menu.chosen};
+    return true;
+  }
+  if (menu.swallowed) return false;
   switch (sdl.type) {
     case SDL_QUIT:
       event = {HostEvent::Kind::CloseRequest};
@@ -179,28 +188,20 @@ bool SdlHost::Translate(const SDL_Event& sdl, HostEvent& event) {
       event = {HostEvent::Kind::KeyDown, key};
       return true;
     }
-    case SDL_MOUSEBUTTONDOWN:
-    case SDL_MOUSEBUTTONUP:
-      // The menu bar sees a click only in a frame drawn after it.
-      event = {HostEvent::Kind::Repaint};
-      return true;
     case SDL_MOUSEMOTION: {
       const Placement p = PicturePlacement();
       const bool over_picture = sdl.motion.x >= p.x && sdl.motion.x < p.x + p.w && sdl.motion.y >= p.y &&
                                 sdl.motion.y < p.y + p.h;
-      if (over_picture) {
-        event = {HostEvent::Kind::MouseMove};
-        if (Ticks() - last_present_ >= kMenuRepaintMillis) pending_.push_back({HostEvent::Kind::Repaint});
-        return true;
-      }
-      if (Ticks() - last_present_ < kMenuRepaintMillis) return false;
-      event = {HostEvent::Kind::Repaint};
+      if (!over_picture) return false;
+      event = {HostEvent::Kind::MouseMove};
       return true;
     }
     default:
       return false;
   }
 }
+
+bool SdlHost::MenuActive() { return menu_bar_->Active(); }
 
 void SdlHost::SetCaption(const std::string& caption) { SDL_SetWindowTitle(window_, caption.c_str()); }
 
@@ -209,6 +210,7 @@ void SdlHost::SetBordered(bool bordered) {
 }
 
 bool SdlHost::SetFullScreen(bool full_screen) {
+  if (full_screen && !full_screen_) SDL_GetWindowSize(window_, &windowed_width_, &windowed_height_);
   // Full screen keeps the desktop's own mode: the picture is scaled by whole factors and
   // centred on black, so no monitor stretches it and no crash leaves the desktop resized.
   if (SDL_SetWindowFullscreen(window_, full_screen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) != 0) return false;
@@ -219,7 +221,7 @@ bool SdlHost::SetFullScreen(bool full_screen) {
   // a window that is already where it should be.
   if (leaving_full_screen) {
     SDL_SetWindowBordered(window_, SDL_TRUE);
-    SDL_SetWindowSize(window_, kPictureWidth, kPictureHeight + MenuBar::kHeight);
+    SDL_SetWindowSize(window_, windowed_width_, windowed_height_);
     SDL_SetWindowPosition(window_, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED);
   }
   return true;
@@ -234,11 +236,14 @@ SdlHost::Placement SdlHost::PicturePlacement() const {
   int width = 0;
   int height = 0;
   SDL_GetRendererOutputSize(presenter_->Renderer(), &width, &height);
-  if (!full_screen_) return {0, MenuBarShown() ? MenuBar::kHeight : 0, kPictureWidth, kPictureHeight};
-  const int scale = std::max(1, std::min(width / kPictureWidth, height / kPictureHeight));
+  // In a window the bar takes the top, at the picture's scale; full screen has no bar. Either
+  // way the picture is scaled by the largest whole factor that fits and centred on black.
+  const bool bar = MenuBarShown() && !full_screen_;
+  const int scale = std::max(1, std::min(width / kPictureWidth, height / (bar ? kWindowHeight : kPictureHeight)));
+  const int bar_height = bar ? MenuLayout::kBarHeight * scale : 0;
   const int w = kPictureWidth * scale;
   const int h = kPictureHeight * scale;
-  return {(width - w) / 2, (height - h) / 2, w, h};
+  return {(width - w) / 2, bar_height + (height - bar_height - h) / 2, w, h, scale};
 }
 
 void SdlHost::Present(const TDirectDrawSurface& back) {
@@ -252,12 +257,9 @@ void SdlHost::Present(const TDirectDrawSurface& back) {
   const bool show_bar = MenuBarShown() && !full_screen_;
   const Placement p = PicturePlacement();
   const MenuBar::Foot foot{p.x, p.y + p.h};
-  const bool bar_laid_out = menu_bar_->NeedsLayout(menu_, show_bar, note_, foot);
-  if (bar_laid_out)
-    if (TMenuItem* chosen = menu_bar_->Layout(menu_, show_bar, note_, foot))
-      pending_.push_back({HostEvent::Kind::MenuClick, 0, chosen});
+  const bool bar_laid_out = menu_bar_->NeedsLayout(menu_, show_bar, p.scale, note_, foot);
+  if (bar_laid_out) menu_bar_->Layout(menu_, show_bar, p.scale, note_, foot);
   presenter_->Present(*back.Sdl(), {p.x, p.y, p.w, p.h}, *menu_bar_, bar_laid_out);
-  last_present_ = Ticks();
   // The frame is on the screen: SDL has waited for the display to take it. Nothing else is
   // measured, so nothing else runs, not even the closing.
   if (exit_after_first_frame_) std::_Exit(0);

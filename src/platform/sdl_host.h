@@ -1,6 +1,6 @@
 // @file sdl_host.h
-// The host of the real game: an SDL window with the menu bar drawn by Dear ImGui, SDL_mixer
-// for sound, SDL's clock.
+// The host of the real game: an SDL window that can be resized, the picture in it scaled by
+// whole factors under the menu bar drawn by Dear ImGui, SDL_mixer for sound, SDL's clock.
 #pragma once
 
 #include <deque>
@@ -29,6 +29,7 @@ class SdlHost final : public Host {
   std::uint32_t MillisecondsSinceMidnightUtc() override;
   bool NextEvent(HostEvent& event, std::uint32_t timeout_ms) override;
   bool WindowActive() override { return active_; }
+  bool MenuActive() override;
   void SetCaption(const std::string& caption) override;
   void SetBordered(bool bordered) override;
   bool SetFullScreen(bool full_screen) override;
@@ -47,6 +48,7 @@ class SdlHost final : public Host {
   bool MenuBarShown() const;
   struct Placement {
     int x, y, w, h;
+    int scale;
   };
   Placement PicturePlacement() const;
 
@@ -62,7 +64,7 @@ class SdlHost final : public Host {
   bool full_screen_ = false;
   bool shown_ = false;
   bool exit_after_first_frame_ = false;
-  std::uint64_t last_present_ = 0;
+  int windowed_width_ = 0, windowed_height_ = 0;  // the window's size before full screen
 };
 
 }  // namespace trompezula

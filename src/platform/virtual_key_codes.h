@@ -5,6 +5,7 @@
 
 namespace trompezula::vk {
 
+inline constexpr int kReturn = 13;
 inline constexpr int kEscape = 27;
 inline constexpr int kLeft = 37;
 inline constexpr int kUp = 38;
@@ -21,6 +22,7 @@ inline constexpr int kF4 = 115;
 inline constexpr int kF5 = 116;
 inline constexpr int kF6 = 117;
 inline constexpr int kF7 = 118;
+inline constexpr int kF10 = 121;
 inline constexpr int kF11 = 122;
 inline constexpr int kF12 = 123;
 

@@ -91,7 +91,7 @@ void WindowPresenter::PresentSoftware(const SDL_Surface& picture, const SDL_Rect
     bar.Draw();
     int width = 0;
     SDL_GetRendererOutputSize(renderer_, &width, nullptr);
-    updated_.push_back({0, 0, width, MenuBar::kHeight});
+    updated_.push_back({0, 0, width, bar.Height()});
   }
   SDL_RenderFlush(renderer_);
   if (whole)
