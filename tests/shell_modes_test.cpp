@@ -380,6 +380,42 @@ TEST_F(ModesTest, AboutScreenDuringAMatchLetsTheDemoTakeOverThirtySecondsLater) 
   EXPECT_FALSE(Running(Modo::UnJugador));
 }
 
+TEST_F(ModesTest, AMenuHoldingTheWindowStopsTheMatchAndItGoesOnFromTheSameStateWithoutCatchingUp) {
+  Press(kF2);
+  int frames = 0;
+  const auto frame = form->DXTimer1.OnTimer;
+  form->DXTimer1.OnTimer = [&] {
+    ++frames;
+    frame();
+  };
+  const auto run_until = [&](std::uint64_t end) {
+    while (host.now < end) Application.ProcessMessages(1000);
+  };
+  run_until(1000);
+  ASSERT_GT(frames, 50);
+  host.menu_active = true;
+  const Partido before = Match();
+  frames = 0;
+  run_until(6000);
+  EXPECT_EQ(frames, 0);
+  EXPECT_TRUE(Match() == before) << "the clock, the computer and the boxers wait for the menu";
+  host.menu_active = false;
+  run_until(6100);
+  EXPECT_GE(frames, 5);
+  EXPECT_LE(frames, 7) << "a tenth of a second of frames, not the five seconds missed";
+}
+
+TEST_F(ModesTest, TheAttractTimerCountsOnWhileAMenuHoldsTheWindow) {
+  host.menu_active = true;
+  host.now = 30000;
+  Application.ProcessMessages();
+  EXPECT_TRUE(Running(Modo::Demo)) << "started by the attract timer behind the menu";
+  const Partido first = Match();
+  host.now = 31000;
+  Application.ProcessMessages();
+  EXPECT_TRUE(Match() == first) << "its frames wait for the menu";
+}
+
 TEST_F(ModesTest, NetworkItemOnlySaysJa) {
   Press(kF2);
   form->DXTimer1Timer();
