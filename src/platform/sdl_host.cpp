@@ -31,6 +31,12 @@ constexpr int kPictureWidth = TDXDraw::kWidth;
 constexpr int kPictureHeight = TDXDraw::kHeight;
 constexpr int kWindowHeight = kPictureHeight + MenuLayout::kBarHeight;  // at scale 1
 
+#ifdef __EMSCRIPTEN__
+// In the browser the page scales the canvas by whole factors itself: the window stays at its size.
+constexpr Uint32 kWindowFlags = SDL_WINDOW_HIDDEN;
+int OpeningScale() { return 1; }
+#else
+constexpr Uint32 kWindowFlags = SDL_WINDOW_HIDDEN | SDL_WINDOW_RESIZABLE;
 // The window opens at the largest whole scale whose picture fits in two thirds of the desktop's
 // height (1 on a 1080-line screen, 3 on a 2160-line one), and whole within its usable area.
 int OpeningScale() {
@@ -40,6 +46,7 @@ int OpeningScale() {
   while (scale > 1 && (kPictureWidth * scale > usable.w || kWindowHeight * scale > usable.h)) --scale;
   return scale;
 }
+#endif
 
 #ifdef __EMSCRIPTEN__
 // In the browser the documents are served beside the page: a document's address is its name.
@@ -94,7 +101,7 @@ SdlHost::SdlHost() {
   }
   const int scale = OpeningScale();
   window_ = SDL_CreateWindow("", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, kPictureWidth * scale,
-                             kWindowHeight * scale, SDL_WINDOW_HIDDEN | SDL_WINDOW_RESIZABLE);
+                             kWindowHeight * scale, kWindowFlags);
   if (!window_) throw std::runtime_error(std::string("cannot open the window: ") + SDL_GetError());
   SDL_SetWindowMinimumSize(window_, kPictureWidth, kWindowHeight);
   presenter_ = std::make_unique<WindowPresenter>(window_, kPictureWidth, kPictureHeight);
