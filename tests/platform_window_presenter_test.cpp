@@ -67,7 +67,7 @@ class PresenterTest : public DummyWindowTest {
   void Open(int width, int height) {
     OpenWindow(width, height);
     presenter = std::make_unique<WindowPresenter>(window, kWidth, kHeight);
-    bar = std::make_unique<MenuBar>(window, presenter->Renderer());
+    bar = std::make_unique<MenuBar>(presenter->Renderer());
   }
 
   void Present(const SDL_Rect& target) {

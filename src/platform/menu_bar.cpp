@@ -42,7 +42,7 @@ bool IsAlt(SDL_Keycode key) { return key == SDLK_LALT || key == SDLK_RALT; }
 
 }  // namespace
 
-MenuBar::MenuBar(SDL_Window* window, SDL_Renderer* renderer) : window_(window), renderer_(renderer) {
+MenuBar::MenuBar(SDL_Renderer* renderer) : renderer_(renderer) {
   IMGUI_CHECKVERSION();
   ImGui::CreateContext();
   ImGuiIO& io = ImGui::GetIO();

@@ -11,7 +11,6 @@
 #include "platform/menu_layout.h"
 #include "platform/menu_navigation.h"
 
-struct SDL_Window;
 struct SDL_Renderer;
 union SDL_Event;
 
@@ -22,7 +21,7 @@ class TMenuItem;
 
 class MenuBar {
  public:
-  MenuBar(SDL_Window* window, SDL_Renderer* renderer);
+  explicit MenuBar(SDL_Renderer* renderer);
   ~MenuBar();
   MenuBar(const MenuBar&) = delete;
   MenuBar& operator=(const MenuBar&) = delete;
@@ -71,7 +70,6 @@ class MenuBar {
   void DrawBar(const TMainMenu& menu);
   void DrawMenus(const TMainMenu& menu);
 
-  SDL_Window* window_;
   SDL_Renderer* renderer_;
   MenuNavigation navigation_;
   MenuNavigation laid_out_navigation_;

@@ -105,7 +105,7 @@ SdlHost::SdlHost() {
   if (!window_) throw std::runtime_error(std::string("cannot open the window: ") + SDL_GetError());
   SDL_SetWindowMinimumSize(window_, kPictureWidth, kWindowHeight);
   presenter_ = std::make_unique<WindowPresenter>(window_, kPictureWidth, kPictureHeight);
-  menu_bar_ = std::make_unique<MenuBar>(window_, presenter_->Renderer());
+  menu_bar_ = std::make_unique<MenuBar>(presenter_->Renderer());
   // For measuring the start (scripts/measure): the program ends as soon as its first picture
   // is on the screen.
   exit_after_first_frame_ = SDL_getenv("TROMPEZULA_EXIT_AFTER_FIRST_FRAME") != nullptr;
