@@ -106,7 +106,8 @@ describe('sixty game frames a second', { timeout: 900_000 }, () => {
     assert.equal(await presentsBetween(page, hidden + 1, shown), 0, 'no frame while hidden');
     const first = await presentsBetween(page, shown, shown + 250);
     const then = await presentsBetween(page, shown + 250, shown + 2250);
-    assert.ok(first <= 16, `${first} frames in the first quarter second`);
+    // A quarter second holds 15 frames, one more on its edge, and a repaint the browser may ask for.
+    assert.ok(first <= 17, `${first} frames in the first quarter second`);
     assert.ok(Math.abs(then - 120) <= 1, `${then} frames in the next 2 s`);
     await page.close();
   });
