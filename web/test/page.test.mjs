@@ -151,7 +151,9 @@ describe('the web page', { timeout: 900_000 }, () => {
 
   test('F5 puts the canvas in full screen, scaled and centred on black, and F5 brings it back', async () => {
     const url = page.url();
-    await page.keyboard.press('F5');
+    // Held as a hand holds it: the browser's full screen starts at the key's release, once the
+    // game has seen the key go down.
+    await page.keyboard.press('F5', { delay: 100 });
     await waitFor('full screen', 5, () => page.evaluate(() => document.fullscreenElement?.id === 'canvas'));
     assert.equal(page.url(), url, 'F5 does not reload the page');
     const full = await waitFor('the picture in full screen', 5, async () => {
