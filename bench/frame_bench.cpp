@@ -6,13 +6,8 @@
 #include <vector>
 
 #include "match/partido.h"
-#include "platform/application.h"
-#include "platform/dxdraw.h"
-#include "platform/form.h"
-#include "platform/headless_host.h"
-#include "platform/image_list.h"
-#include "presentation/dibujo_partido.h"
-#include "presentation/pictures.h"
+
+#include "lienzo.h"
 
 namespace trompezula {
 namespace {
@@ -20,16 +15,7 @@ namespace {
 constexpr std::size_t kSurfaceBytes = 640 * 480 * 2;
 
 void ComposeMatchFrame(benchmark::State& state) {
-  HeadlessHost host;
-  host.keep_presented = false;
-  Application.Initialize(host);
-  TForm form;
-  TDXDraw pantalla(form);
-  TDXImageList imagenes;
-  imagenes.DXDraw = &pantalla;
-  CargarImagenes(imagenes);
-  pantalla.Initialize(false);
-  const DibujoDelPartido dibujo(imagenes);
+  Lienzo lienzo;
   Partido partido = NuevoPartido(1);
   Empezar(partido, Modo::UnJugador, {});
   // Boxers mid-ring and in a punch, so both sprites cover the floor as in play.
@@ -40,8 +26,8 @@ void ComposeMatchFrame(benchmark::State& state) {
   partido.tiempo = 100;
   for (auto _ : state) {
     // Two fills, panel, ropes, four health digits and the clock, then both boxers.
-    dibujo.Frame(pantalla.Surface(), partido);
-    benchmark::DoNotOptimize(pantalla.Surface().Pixel(320, 240));
+    lienzo.dibujo.Frame(lienzo.pantalla.Surface(), partido);
+    benchmark::DoNotOptimize(lienzo.pantalla.Surface().Pixel(320, 240));
   }
   state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * kSurfaceBytes));
 }

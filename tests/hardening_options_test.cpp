@@ -103,7 +103,7 @@ TEST(OptionsFileLeftovers, OnlyOurOwnAbandonedTemporaryFilesAreRemovedAtStart) {
       {"OPC.0123abcd.tmp", true, true},
       {"OPC.f.tmp", true, true},             // older saves used fewer digits
       {"OPC.89abcdef.tmp", false, false},    // another copy of the game may be saving right now
-      {"OPC.0123ABCD.tmp", true, false},     // not a name the game makes
+      {"OPC.4567CDEF.tmp", true, false},     // not a name the game makes (and no other case of one)
       {"OPC.123456789.tmp", true, false},
       {"OPC.xyz.tmp", true, false},
       {"OPC..tmp", true, false},

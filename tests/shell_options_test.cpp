@@ -192,10 +192,14 @@ class Locale {
       const char* old = std::getenv(name);
       saved_.emplace_back(name, old ? std::optional<std::string>(old) : std::nullopt);
     }
+#if defined(_WIN32)
+    _putenv_s(name, value ? value : "");  // an empty value removes it
+#else
     if (value)
       setenv(name, value, 1);
     else
       unsetenv(name);
+#endif
   }
   std::vector<std::pair<std::string, std::optional<std::string>>> saved_;
 };

@@ -11,20 +11,11 @@
 #include <string>
 #include <string_view>
 
+#include "net/destino.h"
 #include "net/sesion.h"
 #include "net/transporte.h"
 
 namespace trompezula {
-
-// "name", "name:port", "1.2.3.4:port", "::1", "[::1]:port": the machine and the port; nothing
-// when the port is not a number from 1 to 65535 or the machine is missing.
-struct Destino {
-  std::string maquina;
-  std::uint16_t puerto = kPuertoPorOmision;
-};
-std::optional<Destino> LeerDestino(std::string_view texto);
-// A port alone, 1 to 65535.
-std::optional<std::uint16_t> LeerPuerto(std::string_view texto);
 
 // The program's version, as the greeting compares it.
 std::string_view VersionDelPrograma();

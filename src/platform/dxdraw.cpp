@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 
+#include <cstring>
 #include <iostream>
 #include <stdexcept>
 
@@ -20,12 +21,45 @@ TDirectDrawSurface::~TDirectDrawSurface() { SDL_FreeSurface(surface_); }
 int TDirectDrawSurface::Width() const { return surface_->w; }
 int TDirectDrawSurface::Height() const { return surface_->h; }
 
-void TDirectDrawSurface::Fill(std::uint32_t raw) { SDL_FillRect(surface_, nullptr, raw); }
+namespace {
+
+void FillPixels(std::uint16_t* first, std::size_t count, std::uint16_t value) {
+  if ((value & 0xFF) == value >> 8) {
+    std::memset(first, value & 0xFF, count * 2);
+    return;
+  }
+  // Two pixels to a 32-bit word, from a word boundary.
+  if (reinterpret_cast<std::uintptr_t>(first) % 4 != 0 && count > 0) {
+    *first++ = value;
+    --count;
+  }
+  SDL_memset4(first, value * 0x10001u, count / 2);
+  if (count % 2 != 0) first[count - 1] = value;
+}
+
+// SDL's own fill streams its stores past the cache: right for a buffer nobody reads soon, but
+// several times slower for a back surface that is drawn over and shown within the frame.
+void FillClipped(SDL_Surface* surface, const SDL_Rect& rect, std::uint32_t raw) {
+  SDL_Rect inside;
+  if (!SDL_IntersectRect(&rect, &surface->clip_rect, &inside)) return;
+  const int pitch = surface->pitch / 2;
+  std::uint16_t* first = static_cast<std::uint16_t*>(surface->pixels) + inside.y * pitch + inside.x;
+  const auto value = static_cast<std::uint16_t>(raw);
+  // Whole rows lie end to end: one fill covers them all.
+  if (inside.w == pitch) {
+    FillPixels(first, static_cast<std::size_t>(inside.w) * inside.h, value);
+    return;
+  }
+  for (int row = 0; row < inside.h; ++row) FillPixels(first + row * pitch, static_cast<std::size_t>(inside.w), value);
+}
+
+}  // namespace
+
+void TDirectDrawSurface::Fill(std::uint32_t raw) { FillClipped(surface_, {0, 0, surface_->w, surface_->h}, raw); }
 
 void TDirectDrawSurface::FillRect(int left, int top, int right, int bottom, std::uint32_t raw) {
   if (right <= left || bottom <= top) return;
-  SDL_Rect r{left, top, right - left, bottom - top};
-  SDL_FillRect(surface_, &r, raw);
+  FillClipped(surface_, {left, top, right - left, bottom - top}, raw);
 }
 
 std::uint16_t TDirectDrawSurface::Pixel(int x, int y) const {

@@ -4,46 +4,58 @@
 
 #include <algorithm>
 #include <cctype>
+#include <memory>
+#include <optional>
 
 #include "platform/dxdraw.h"
 
 namespace trompezula {
 
-TPictureCollectionItem::~TPictureCollectionItem() { SDL_FreeSurface(picture_); }
+namespace {
+
+PixelTarget TargetOf(TDirectDrawSurface& surface) {
+  SDL_Surface* sdl = surface.Sdl();
+  const SDL_Rect& clip = sdl->clip_rect;
+  return {static_cast<std::uint16_t*>(sdl->pixels), sdl->pitch / 2, clip.x, clip.y, clip.x + clip.w, clip.y + clip.h};
+}
+
+}  // namespace
 
 void TPictureCollectionItem::LoadFromBmp(std::span<const std::uint8_t> bmp) {
   SDL_Surface* loaded = SDL_LoadBMP_RW(SDL_RWFromConstMem(bmp.data(), static_cast<int>(bmp.size())), 1);
   if (!loaded) throw EPictureCollectionError("Image '" + Name + "' cannot be read: " + SDL_GetError());
-  SDL_FreeSurface(picture_);
-  picture_ = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGB565, 0);
+  const std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)> picture(
+      SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGB565, 0), &SDL_FreeSurface);
   SDL_FreeSurface(loaded);
-  if (!picture_) throw EPictureCollectionError(SDL_GetError());
-  if (Transparent) {
-    // The key is compared after the conversion, as the 16-bit display sees the picture.
-    const Uint32 key = SDL_MapRGB(picture_->format, TransparentColor & 0xFF, (TransparentColor >> 8) & 0xFF,
-                                  (TransparentColor >> 16) & 0xFF);
-    SDL_SetColorKey(picture_, SDL_TRUE, key);
-    SDL_SetSurfaceRLE(picture_, 1);
-  }
+  if (!picture) throw EPictureCollectionError(SDL_GetError());
+  std::optional<std::uint16_t> key;
+  // The key is compared after the conversion, as the 16-bit display sees the picture.
+  if (Transparent)
+    key = static_cast<std::uint16_t>(SDL_MapRGB(picture->format, TransparentColor & 0xFF,
+                                                (TransparentColor >> 8) & 0xFF, (TransparentColor >> 16) & 0xFF));
+  width_ = picture->w;
+  height_ = picture->h;
+  const int cell_width = PatternWidth > 0 ? PatternWidth : width_;
+  const int cell_height = PatternHeight > 0 ? PatternHeight : height_;
+  const int columns = cell_width > 0 ? width_ / cell_width : 0;
+  const int rows = cell_height > 0 ? height_ / cell_height : 0;
+  const auto* pixels = static_cast<const std::uint16_t*>(picture->pixels);
+  const int pitch = picture->pitch / 2;
+  patterns_.clear();
+  for (int row = 0; row < rows; ++row)
+    for (int column = 0; column < columns; ++column)
+      patterns_.emplace_back(pixels + row * cell_height * pitch + column * cell_width, pitch, cell_width,
+                             cell_height, key);
 }
 
-int TPictureCollectionItem::Width() const { return picture_ ? picture_->w : 0; }
-int TPictureCollectionItem::Height() const { return picture_ ? picture_->h : 0; }
-int TPictureCollectionItem::CellWidth() const { return PatternWidth > 0 ? PatternWidth : Width(); }
-int TPictureCollectionItem::CellHeight() const { return PatternHeight > 0 ? PatternHeight : Height(); }
-int TPictureCollectionItem::Columns() const { return CellWidth() > 0 ? Width() / CellWidth() : 0; }
-
-int TPictureCollectionItem::PatternCount() const {
-  return CellHeight() > 0 ? Columns() * (Height() / CellHeight()) : 0;
-}
+int TPictureCollectionItem::Width() const { return width_; }
+int TPictureCollectionItem::Height() const { return height_; }
+int TPictureCollectionItem::PatternCount() const { return static_cast<int>(patterns_.size()); }
 
 void TPictureCollectionItem::Draw(TDirectDrawSurface& dest, int x, int y, int pattern) const {
-  if (!picture_ || pattern < 0 || pattern >= PatternCount()) return;
+  if (pattern < 0 || pattern >= PatternCount()) return;
   if (!owner_.DXDraw || !owner_.DXDraw->Initialized()) return;
-  SDL_Rect source{(pattern % Columns()) * CellWidth(), (pattern / Columns()) * CellHeight(), CellWidth(),
-                  CellHeight()};
-  SDL_Rect target{x, y, CellWidth(), CellHeight()};
-  SDL_BlitSurface(picture_, &source, dest.Sdl(), &target);
+  patterns_[static_cast<std::size_t>(pattern)].Draw(TargetOf(dest), x, y);
 }
 
 TPictureCollectionItem& TPictureCollection::Add() {

@@ -10,9 +10,8 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/picture_runs.h"
 #include "platform/types.h"
-
-struct SDL_Surface;
 
 namespace trompezula {
 
@@ -28,7 +27,6 @@ class EPictureCollectionError : public std::runtime_error {
 class TPictureCollectionItem {
  public:
   explicit TPictureCollectionItem(TDXImageList& owner) : owner_(owner) {}
-  ~TPictureCollectionItem();
   TPictureCollectionItem(const TPictureCollectionItem&) = delete;
   TPictureCollectionItem& operator=(const TPictureCollectionItem&) = delete;
 
@@ -38,8 +36,8 @@ class TPictureCollectionItem {
   bool Transparent = true;
   TColor TransparentColor = clWhite;
 
-  // Takes a 24-bit BMP and converts it to the display's 16-bit format once, here. Set the
-  // transparency first: the colour key is fixed at load.
+  // Takes a 24-bit BMP, converts it to the display's 16-bit format and cuts its patterns into
+  // runs once, here. Set the pattern size and the transparency first: both are fixed at load.
   void LoadFromBmp(std::span<const std::uint8_t> bmp);
 
   int Width() const;
@@ -51,12 +49,10 @@ class TPictureCollectionItem {
   void Draw(TDirectDrawSurface& dest, int x, int y, int pattern) const;
 
  private:
-  int Columns() const;
-  int CellWidth() const;
-  int CellHeight() const;
-
   TDXImageList& owner_;
-  SDL_Surface* picture_ = nullptr;
+  int width_ = 0;
+  int height_ = 0;
+  std::vector<PictureRuns> patterns_;
 };
 
 class TPictureCollection {

@@ -16,6 +16,15 @@ namespace {
 // ImGui keys its widgets by label: the item's name keeps equal captions apart.
 std::string Label(const TMenuItem& item) { return item.Caption + "##" + item.Name; }
 
+// Calls `visit` for every item under `parent`, depth first.
+template <typename Visit>
+void ForEachItem(const TMenuItem& parent, Visit&& visit) {
+  for (const TMenuItem* item : parent.Items()) {
+    visit(*item);
+    ForEachItem(*item, visit);
+  }
+}
+
 void AddItems(const TMenuItem& parent, TMenuItem*& chosen) {
   for (TMenuItem* item : parent.Items()) {
     if (!item->Visible) continue;
@@ -64,9 +73,38 @@ MenuBar::~MenuBar() {
 
 bool MenuBar::InUse() const { return ImGui::GetIO().WantCaptureMouse; }
 
-void MenuBar::ProcessEvent(const SDL_Event& event) { ImGui_ImplSDL2_ProcessEvent(&event); }
+void MenuBar::ProcessEvent(const SDL_Event& event) {
+  ImGui_ImplSDL2_ProcessEvent(&event);
+  // Keys do not reach the bar: it is used with the mouse alone.
+  switch (event.type) {
+    case SDL_MOUSEMOTION:
+    case SDL_MOUSEBUTTONDOWN:
+    case SDL_MOUSEBUTTONUP:
+    case SDL_MOUSEWHEEL:
+    case SDL_WINDOWEVENT:
+      input_since_layout_ = true;
+      break;
+    default:
+      break;
+  }
+}
 
-TMenuItem* MenuBar::Render(TMainMenu* menu, bool show_bar, const std::string& note, Foot foot) {
+bool MenuBar::NeedsLayout(const TMainMenu* menu, bool show_bar, const std::string& note, Foot foot) const {
+  if (!laid_out_ || input_since_layout_ || InUse() || menu_open_ || show_bar != shown_bar_) return true;
+  if (note != note_ || (!note.empty() && (foot.left != foot_.left || foot.bottom != foot_.bottom))) return true;
+  if (!menu) return !look_.empty();
+  std::size_t index = 0;
+  bool same = true;
+  ForEachItem(*menu, [&](const TMenuItem& item) {
+    if (!same) return;
+    same = index < look_.size() && look_[index].caption == item.Caption && look_[index].checked == item.Checked &&
+           look_[index].visible == item.Visible && look_[index].shortcut == item.ShortCut;
+    ++index;
+  });
+  return !same || index != look_.size();
+}
+
+TMenuItem* MenuBar::Layout(TMainMenu* menu, bool show_bar, const std::string& note, Foot foot) {
   ImGui_ImplSDLRenderer_NewFrame();
   ImGui_ImplSDL2_NewFrame();
   // The pointer as our window's own events place it: the desktop-wide position less the
@@ -91,9 +129,30 @@ TMenuItem* MenuBar::Render(TMainMenu* menu, bool show_bar, const std::string& no
     draw->AddRectFilled(from, ImVec2(from.x + size.x + 12, from.y + size.y + 8), IM_COL32(0, 0, 0, 200));
     draw->AddText(ImVec2(from.x + 6, from.y + 4), IM_COL32(255, 255, 255, 255), note.c_str());
   }
+  covered_before_ = DrawsOverPicture();
+  menu_open_ = ImGui::IsPopupOpen("", ImGuiPopupFlags_AnyPopupId | ImGuiPopupFlags_AnyPopupLevel);
+  note_.assign(note);
+  foot_ = foot;
   ImGui::Render();
-  ImGui_ImplSDLRenderer_RenderDrawData(ImGui::GetDrawData());
+  std::size_t count = 0;
+  if (menu)
+    ForEachItem(*menu, [this, &count](const TMenuItem& item) {
+      if (count == look_.size()) look_.emplace_back();
+      ItemLook& look = look_[count++];
+      look.caption.assign(item.Caption);  // within the capacity it has: no allocation
+      look.checked = item.Checked;
+      look.visible = item.Visible;
+      look.shortcut = item.ShortCut;
+    });
+  look_.resize(count);
+  shown_bar_ = show_bar;
+  input_since_layout_ = false;
+  laid_out_ = true;
   return chosen;
+}
+
+void MenuBar::Draw() {
+  if (ImDrawData* layout = ImGui::GetDrawData()) ImGui_ImplSDLRenderer_RenderDrawData(layout);
 }
 
 }  // namespace trompezula

@@ -21,6 +21,7 @@
 #include "platform/mixer_device.h"
 #include "platform/sdl_joystick.h"
 #include "platform/virtual_keys.h"
+#include "platform/window_presenter.h"
 
 namespace trompezula {
 
@@ -87,13 +88,11 @@ SdlHost::SdlHost() {
   window_ = SDL_CreateWindow("", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, kPictureWidth,
                              kPictureHeight + MenuBar::kHeight, SDL_WINDOW_HIDDEN);
   if (!window_) throw std::runtime_error(std::string("cannot open the window: ") + SDL_GetError());
-  renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_PRESENTVSYNC);
-  if (!renderer_) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
-  if (!renderer_) throw std::runtime_error(std::string("cannot draw in the window: ") + SDL_GetError());
-  texture_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGB565, SDL_TEXTUREACCESS_STREAMING, kPictureWidth,
-                               kPictureHeight);
-  if (!texture_) throw std::runtime_error(std::string("cannot draw in the window: ") + SDL_GetError());
-  menu_bar_ = std::make_unique<MenuBar>(window_, renderer_);
+  presenter_ = std::make_unique<WindowPresenter>(window_, kPictureWidth, kPictureHeight);
+  menu_bar_ = std::make_unique<MenuBar>(window_, presenter_->Renderer());
+  // For measuring the start (scripts/measure): the program ends as soon as its first picture
+  // is on the screen.
+  exit_after_first_frame_ = SDL_getenv("TROMPEZULA_EXIT_AFTER_FIRST_FRAME") != nullptr;
   sound_ = MixerDevice::Open();
   joystick_ = std::make_unique<SdlJoystick>();
 }
@@ -102,8 +101,7 @@ SdlHost::~SdlHost() {
   joystick_.reset();
   sound_.reset();
   menu_bar_.reset();
-  SDL_DestroyTexture(texture_);
-  SDL_DestroyRenderer(renderer_);
+  presenter_.reset();
   SDL_DestroyWindow(window_);
   SDL_Quit();
 }
@@ -164,11 +162,17 @@ bool SdlHost::Translate(const SDL_Event& sdl, HostEvent& event) {
           return true;
         case SDL_WINDOWEVENT_EXPOSED:
         case SDL_WINDOWEVENT_SIZE_CHANGED:
+          presenter_->Invalidate();
           event = {HostEvent::Kind::Repaint};
           return true;
         default:
           return false;
       }
+    case SDL_RENDER_TARGETS_RESET:
+    case SDL_RENDER_DEVICE_RESET:
+      presenter_->Invalidate();
+      event = {HostEvent::Kind::Repaint};
+      return true;
     case SDL_KEYDOWN: {
       const int key = VirtualKeyFromSdlKey(sdl.key.keysym.sym);
       if (key == 0) return false;
@@ -208,8 +212,12 @@ bool SdlHost::SetFullScreen(bool full_screen) {
   // Full screen keeps the desktop's own mode: the picture is scaled by whole factors and
   // centred on black, so no monitor stretches it and no crash leaves the desktop resized.
   if (SDL_SetWindowFullscreen(window_, full_screen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) != 0) return false;
+  const bool leaving_full_screen = full_screen_ && !full_screen;
   full_screen_ = full_screen;
-  if (!full_screen) {
+  // Only a window coming back from full screen needs its border, size and place again; asking
+  // for them anyway costs X11 up to a tenth of a second waiting for the window manager to move
+  // a window that is already where it should be.
+  if (leaving_full_screen) {
     SDL_SetWindowBordered(window_, SDL_TRUE);
     SDL_SetWindowSize(window_, kPictureWidth, kPictureHeight + MenuBar::kHeight);
     SDL_SetWindowPosition(window_, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED);
@@ -225,7 +233,7 @@ bool SdlHost::MenuBarShown() const {
 SdlHost::Placement SdlHost::PicturePlacement() const {
   int width = 0;
   int height = 0;
-  SDL_GetRendererOutputSize(renderer_, &width, &height);
+  SDL_GetRendererOutputSize(presenter_->Renderer(), &width, &height);
   if (!full_screen_) return {0, MenuBarShown() ? MenuBar::kHeight : 0, kPictureWidth, kPictureHeight};
   const int scale = std::max(1, std::min(width / kPictureWidth, height / kPictureHeight));
   const int w = kPictureWidth * scale;
@@ -234,24 +242,25 @@ SdlHost::Placement SdlHost::PicturePlacement() const {
 }
 
 void SdlHost::Present(const TDirectDrawSurface& back) {
-  // The renderer waits for the vertical blank on every present it can; the frame timers cap
-  // the rate where it cannot.
+  // The GPU path waits for the vertical blank on every present; the frame timers cap the rate
+  // at 60 frames a second on either path.
   if (!shown_) {
     SDL_ShowWindow(window_);
     SDL_RaiseWindow(window_);
     shown_ = true;
   }
-  SDL_Surface* surface = back.Sdl();
-  SDL_UpdateTexture(texture_, nullptr, surface->pixels, surface->pitch);
-  SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
-  SDL_RenderClear(renderer_);
+  const bool show_bar = MenuBarShown() && !full_screen_;
   const Placement p = PicturePlacement();
-  const SDL_Rect target{p.x, p.y, p.w, p.h};
-  SDL_RenderCopy(renderer_, texture_, nullptr, &target);
-  if (TMenuItem* chosen = menu_bar_->Render(menu_, MenuBarShown() && !full_screen_, note_, {p.x, p.y + p.h}))
-    pending_.push_back({HostEvent::Kind::MenuClick, 0, chosen});
-  SDL_RenderPresent(renderer_);
+  const MenuBar::Foot foot{p.x, p.y + p.h};
+  const bool bar_laid_out = menu_bar_->NeedsLayout(menu_, show_bar, note_, foot);
+  if (bar_laid_out)
+    if (TMenuItem* chosen = menu_bar_->Layout(menu_, show_bar, note_, foot))
+      pending_.push_back({HostEvent::Kind::MenuClick, 0, chosen});
+  presenter_->Present(*back.Sdl(), {p.x, p.y, p.w, p.h}, *menu_bar_, bar_laid_out);
   last_present_ = Ticks();
+  // The frame is on the screen: SDL has waited for the display to take it. Nothing else is
+  // measured, so nothing else runs, not even the closing.
+  if (exit_after_first_frame_) std::_Exit(0);
 }
 
 void SdlHost::SetCursorVisible(bool visible) { SDL_ShowCursor(visible ? SDL_ENABLE : SDL_DISABLE); }

@@ -9,14 +9,13 @@
 #include "platform/host.h"
 
 struct SDL_Window;
-struct SDL_Renderer;
-struct SDL_Texture;
 union SDL_Event;
 
 namespace trompezula {
 
 class MenuBar;
 class SdlJoystick;
+class WindowPresenter;
 
 class SdlHost final : public Host {
  public:
@@ -52,8 +51,7 @@ class SdlHost final : public Host {
   Placement PicturePlacement() const;
 
   SDL_Window* window_ = nullptr;
-  SDL_Renderer* renderer_ = nullptr;
-  SDL_Texture* texture_ = nullptr;
+  std::unique_ptr<WindowPresenter> presenter_;
   std::unique_ptr<MenuBar> menu_bar_;
   std::unique_ptr<SoundDevice> sound_;
   std::unique_ptr<SdlJoystick> joystick_;
@@ -63,6 +61,7 @@ class SdlHost final : public Host {
   bool active_ = false;
   bool full_screen_ = false;
   bool shown_ = false;
+  bool exit_after_first_frame_ = false;
   std::uint64_t last_present_ = 0;
 };
 

@@ -23,7 +23,7 @@ constexpr std::uint32_t kBlanco = 0xFFFF;  // white on the 16-bit surface
 std::array<const TPictureCollectionItem*, 10> Cifras(TDXImageList& imagenes, std::string_view sufijo) {
   std::array<const TPictureCollectionItem*, 10> cifras{};
   for (std::size_t i = 0; i < cifras.size(); ++i)
-    cifras[i] = &imagenes.Items.Find(std::to_string(i) + std::string(sufijo));
+    cifras[i] = &imagenes.Items.Find(std::string(1, static_cast<char>('0' + i)).append(sufijo));
   return cifras;
 }
 

@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "match/partido.h"
-#include "net/partida_en_linea.h"
+#include "net/destino.h"
 
 namespace trompezula {
 

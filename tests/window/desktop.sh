@@ -15,3 +15,16 @@ start_desktop() {
 }
 
 stop_desktop() { kill "${wm:-}" "${xvfb:-}" 2>/dev/null || true; }
+
+# Waits up to ten seconds for the game's window to show and activates it; its id is left in
+# $window. Fails when none shows.
+wait_for_game_window() {
+  window=""
+  for _ in $(seq 100); do
+    window=$(xdotool search --onlyvisible --name '^Trompezula$' 2>/dev/null | head -n1 || true)
+    [[ -n "$window" ]] && break
+    sleep 0.1
+  done
+  [[ -n "$window" ]] || { echo "no window titled Trompezula" >&2; return 1; }
+  xdotool windowactivate --sync "$window" 2>/dev/null || true
+}

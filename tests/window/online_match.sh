@@ -62,24 +62,16 @@ hold "$join_window" KP_Left 1.0
 picture "$host_window" "$work/host_moved.png"
 picture "$join_window" "$work/join_moved.png"
 
-# Three game minutes (150 seconds of frames) end the match: then wait for a still result.
-still_picture() {  # window, name
-  local previous="" n=0
-  for i in $(seq 120); do
-    picture "$1" "$work/$2_$i.png"
-    if [[ -n "$previous" ]] && [[ $(compare -metric AE "$previous" "$work/$2_$i.png" null: 2>&1 || true) == 0 ]]; then
-      n=$((n + 1))
-      if [[ $n -ge 3 ]]; then cp "$work/$2_$i.png" "$work/$2_result.png"; return 0; fi
-    else
-      n=0
-    fi
-    previous="$work/$2_$i.png"
-    sleep 0.5
-  done
-  return 1
-}
-sleep 148
-still_picture "$host_window" host || fail "the host's match never came to a result"
+# Three game minutes (150 seconds of frames) end the match: the caption then drops the round
+# trip, and the result stays five seconds.
+ended() { [[ $(xdotool getwindowname "$1") == Trompezula ]]; }
+sleep 140
+for _ in $(seq 1200); do
+  ended "$host_window" && ended "$join_window" && break
+  sleep 0.1
+done
+ended "$host_window" && ended "$join_window" || fail "the match did not end on both sides"
+picture "$host_window" "$work/host_result.png"
 picture "$join_window" "$work/join_result.png"
 [[ $(compare -metric AE "$work/host_result.png" "$work/join_result.png" null: 2>&1 || true) == 0 ]] ||
   fail "the two windows show different results"

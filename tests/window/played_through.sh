@@ -40,14 +40,7 @@ start_desktop
 start_game() {
   "$work/prefix/bin/trompezula" &
   game=$!
-  window=""
-  for _ in $(seq 100); do
-    window=$(xdotool search --onlyvisible --name '^Trompezula$' 2>/dev/null | head -n1 || true)
-    [[ -n "$window" ]] && break
-    sleep 0.1
-  done
-  [[ -n "$window" ]] || fail "no window titled Trompezula"
-  xdotool windowactivate --sync "$window" 2>/dev/null || true
+  wait_for_game_window || fail "no window titled Trompezula"
   sleep 1
 }
 shot() { import -window "$window" "$shots/$1.png"; }

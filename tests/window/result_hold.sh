@@ -18,20 +18,13 @@ printf '1\r\n100\r\n0\r\n1\r\n' >OPC
 unset SDL_VIDEODRIVER
 SDL_AUDIODRIVER=dummy DBUS_SESSION_BUS_ADDRESS=disabled: "$game" &
 pid=$!
-window=""
-for _ in $(seq 100); do
-  window=$(xdotool search --onlyvisible --name '^Trompezula$' 2>/dev/null | head -n1 || true)
-  [[ -n "$window" ]] && break
-  sleep 0.1
-done
-[[ -n "$window" ]] || fail "no window titled Trompezula"
-xdotool windowactivate --sync "$window" 2>/dev/null || true
+wait_for_game_window || fail "no window titled Trompezula"
 sleep 1
 import -window "$window" "$work/title.png"
 xdotool key --window "$window" F2
 
 # The result is the first still picture after the match began: during play the computer walks
-# and the clock's colon blinks every second.
+# and the clock's colon blinks every second, so two shots in a row never match.
 still=0
 previous=""
 for i in $(seq 200); do
@@ -39,17 +32,17 @@ for i in $(seq 200); do
   import -window "$window" "$work/shot$i.png"
   if [[ -n "$previous" ]] && [[ $(compare -metric AE "$previous" "$work/shot$i.png" null: 2>&1 || true) == 0 ]]; then
     still=$((still + 1))
-    [[ $still -ge 3 ]] && break
+    [[ $still -ge 1 ]] && break
   else
     still=0
   fi
   previous="$work/shot$i.png"
 done
-[[ $still -ge 3 ]] || fail "the match never came to a still result"
+[[ $still -ge 1 ]] || fail "the match never came to a still result"
 [[ $(compare -metric AE "$work/title.png" "$previous" null: 2>&1 || true) != 0 ]] || fail "the title came back at once"
 kill -0 "$pid" 2>/dev/null || fail "the game ended on its own"
 
-# Nearly a second of the result has gone; the window manager closes the window.
+# Some of the result's five seconds have gone; the window manager closes the window.
 closed_at=$(date +%s%N)
 wmctrl -i -c "$window"
 for _ in $(seq 100); do kill -0 "$pid" 2>/dev/null || break; sleep 0.02; done
