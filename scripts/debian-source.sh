@@ -43,8 +43,9 @@ cmake_install() {
   fi
 }
 
+# Arguments after the version go to SDL2's configure.
 sdl2() {
-  cmake_install -DSDL_SHARED=OFF -DSDL_STATIC=ON -DSDL_TEST=OFF -DSDL2_DISABLE_UNINSTALL=ON
+  cmake_install -DSDL_SHARED=OFF -DSDL_STATIC=ON -DSDL_TEST=OFF -DSDL2_DISABLE_UNINSTALL=ON "${@:2}"
 }
 
 sdl2_mixer() {

@@ -1,7 +1,9 @@
 // Runs inside the program, before the game starts. The working folder is the browser's own
 // storage (IndexedDB): it is read in before main, so the options file is there when the game
-// looks, and written back after every file the game writes or renames. The game's keys are its
-// own while the page has focus.
+// looks, and written back after every file the game writes or renames. The help document is put
+// beside the options, as the desktop's launcher puts it in the player's folder, from the copy
+// served with the page; the game opens that copy. The game's keys are its own while the page has
+// focus.
 Module['preRun'] = Module['preRun'] || [];
 Module['preRun'].push(function () {
   var folder = '/trompezula';
@@ -10,48 +12,59 @@ Module['preRun'].push(function () {
   FS.chdir(folder);
 
   addRunDependency('saved files');
+  var help = fetch('ayuda.htm').then(function (response) {
+    return response.ok ? response.arrayBuffer() : null;
+  }, function () {
+    return null;
+  });
   FS.syncfs(true, function (error) {
     if (error) err('Trompezula: the saved options could not be read: ' + error);
-    removeRunDependency('saved files');
+    help.then(function (bytes) {
+      if (bytes) FS.writeFile(folder + '/ayuda.htm', new Uint8Array(bytes));
+      saveWhatTheGameWrites();
+      removeRunDependency('saved files');
+    });
   });
 
   // One write-back at a time, once the game is done with its files for now (it writes a new
   // file, then renames it over the old one); changes made meanwhile go in the next one.
-  var saving = false;
-  var again = false;
-  var due = false;
-  function save() {
-    due = false;
-    if (saving) {
-      again = true;
-      return;
-    }
-    saving = true;
-    FS.syncfs(false, function (error) {
-      if (error) err('Trompezula: the options could not be saved: ' + error);
-      saving = false;
-      if (again) {
-        again = false;
-        save();
+  function saveWhatTheGameWrites() {
+    var saving = false;
+    var again = false;
+    var due = false;
+    function save() {
+      due = false;
+      if (saving) {
+        again = true;
+        return;
       }
-    });
+      saving = true;
+      FS.syncfs(false, function (error) {
+        if (error) err('Trompezula: the options could not be saved: ' + error);
+        saving = false;
+        if (again) {
+          again = false;
+          save();
+        }
+      });
+    }
+    function saveSoon() {
+      if (due) return;
+      due = true;
+      setTimeout(save, 0);
+    }
+    var rename = FS.rename;
+    FS.rename = function () {
+      rename.apply(FS, arguments);
+      saveSoon();
+    };
+    var close = FS.close;
+    FS.close = function (stream) {
+      var written = (stream.flags & 3) !== 0;  // opened for writing, not O_RDONLY
+      close.apply(FS, arguments);
+      if (written) saveSoon();
+    };
   }
-  function saveSoon() {
-    if (due) return;
-    due = true;
-    setTimeout(save, 0);
-  }
-  var rename = FS.rename;
-  FS.rename = function () {
-    rename.apply(FS, arguments);
-    saveSoon();
-  };
-  var close = FS.close;
-  FS.close = function (stream) {
-    var written = (stream.flags & 3) !== 0;  // opened for writing, not O_RDONLY
-    close.apply(FS, arguments);
-    if (written) saveSoon();
-  };
 });
 
 // The browser's own use of the game's keys: reload (F5), help (F1), find (F3), developer tools

@@ -11,8 +11,9 @@ import { after, before, describe, test } from 'node:test';
 import { launchBrowser, menuBarHeight, picture, sameColour, startServer, waitFor } from './support.mjs';
 
 // Runs in the page before the game: a display refreshing `hz` times a second on the page's clock,
-// which can be hidden for a while (from, until), and the times of the game's presents on that clock (each
-// present uploads the 640 by 480 picture once).
+// which can be hidden for a while (from, until), and the times of the game's presents on that clock. A
+// present draws the whole canvas anew, starting with one clear of it; how much of the picture it
+// uploads depends on what changed, so the uploads cannot be counted as frames.
 function instrument(hz) {
   const period = 1000 / hz;
   const start = performance.now();
@@ -24,10 +25,10 @@ function instrument(hz) {
     return display.now;
   };
   for (const context of [WebGLRenderingContext, WebGL2RenderingContext]) {
-    const upload = context.prototype.texSubImage2D;
-    context.prototype.texSubImage2D = function (...args) {
-      if (args[4] === 640 && args[5] === 480) display.presents.push(display.now);
-      return upload.apply(this, args);
+    const clear = context.prototype.clear;
+    context.prototype.clear = function (...args) {
+      display.presents.push(display.now);
+      return clear.apply(this, args);
     };
   }
   let waiting = [];
@@ -106,7 +107,8 @@ describe('sixty game frames a second', { timeout: 900_000 }, () => {
     assert.equal(await presentsBetween(page, hidden + 1, shown), 0, 'no frame while hidden');
     const first = await presentsBetween(page, shown, shown + 250);
     const then = await presentsBetween(page, shown + 250, shown + 2250);
-    assert.ok(first <= 16, `${first} frames in the first quarter second`);
+    // A quarter second holds 15 frames, one more on its edge, and a repaint the browser may ask for.
+    assert.ok(first <= 17, `${first} frames in the first quarter second`);
     assert.ok(Math.abs(then - 120) <= 1, `${then} frames in the next 2 s`);
     await page.close();
   });

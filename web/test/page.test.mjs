@@ -37,6 +37,12 @@ function boxerColumn(shot, colour) {
   return sum / count;
 }
 
+// A browser set to Spanish, as the page sees it.
+function spanishBrowser() {
+  Object.defineProperty(navigator, 'languages', { get: () => ['es-ES', 'es'] });
+  Object.defineProperty(navigator, 'language', { get: () => 'es-ES' });
+}
+
 // A gamepad as the browser's Gamepad API shows it, present from the start, centred.
 function plugGamepad() {
   const pad = {
@@ -78,6 +84,12 @@ describe('the web page', { timeout: 900_000 }, () => {
       if (message.type() === 'error') errors.push(message.text());
     });
     page.on('pageerror', (error) => errors.push(error.message));
+    // A message box is the browser's alert, which would stop the page until someone answers it.
+    page.on('dialog', async (dialog) => {
+      errors.push(`a message box: ${dialog.message()}`);
+      await dialog.dismiss();
+    });
+    await page.evaluateOnNewDocument(spanishBrowser);
     await page.evaluateOnNewDocument(plugGamepad);
     page.on('request', (request) => {
       const url = request.url();
@@ -91,7 +103,7 @@ describe('the web page', { timeout: 900_000 }, () => {
     server?.stop();
   });
 
-  test('shows the title screen, with the page title and the line of controls', async () => {
+  test('shows the title screen, with the page title and the line of controls in the browser\'s language', async () => {
     await waitFor('the title screen', 20, async () => showsTitle(await picture(page)));
     assert.equal(await page.title(), 'Trompezula');
     const controls = await page.$eval('#controls', (line) => line.textContent);
@@ -139,7 +151,9 @@ describe('the web page', { timeout: 900_000 }, () => {
 
   test('F5 puts the canvas in full screen, scaled and centred on black, and F5 brings it back', async () => {
     const url = page.url();
-    await page.keyboard.press('F5');
+    // Held as a hand holds it: the browser's full screen starts at the key's release, once the
+    // game has seen the key go down.
+    await page.keyboard.press('F5', { delay: 100 });
     await waitFor('full screen', 5, () => page.evaluate(() => document.fullscreenElement?.id === 'canvas'));
     assert.equal(page.url(), url, 'F5 does not reload the page');
     const full = await waitFor('the picture in full screen', 5, async () => {
