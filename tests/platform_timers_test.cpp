@@ -22,6 +22,23 @@ TEST_F(FrameTimerTest, RunsNoMoreThanSixtyFramesASecond) {
   EXPECT_EQ(frames, 60);
 }
 
+TEST_F(FrameTimerTest, ADisplayOfSixtyHertzThatCallsBackUnevenlyLosesNoFrame) {
+  // The browser calls once a refresh, 0 to 2 ms late; the frames began on a late call.
+  TDXTimer timer;
+  int frames = 0;
+  timer.OnTimer = [&] { ++frames; };
+  std::uint32_t random = 12345;
+  const auto call_at = [&](int refresh) {
+    random = random * 1103515245u + 12345u;
+    const double lateness = refresh == 0 ? 1.9 : (random >> 16) % 2000 / 1000.0;
+    return static_cast<std::uint64_t>(1000 + refresh * 1000.0 / 60 + lateness);
+  };
+  host.now = call_at(0);
+  timer.SetEnabled(true);
+  for (int refresh = 1; refresh <= 180; ++refresh) timer.Poll(call_at(refresh), true);
+  EXPECT_EQ(frames, 180);
+}
+
 TEST_F(FrameTimerTest, InactiveWindowRunsNoFrameAndNothingIsCaughtUp) {
   TDXTimer timer;
   int frames = 0;

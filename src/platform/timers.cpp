@@ -36,7 +36,7 @@ void TDXTimer::SetEnabled(bool enabled) {
 }
 
 bool TDXTimer::Due(std::uint64_t now, bool window_active) const {
-  return enabled_ && (window_active || !ActiveOnly) && now * 1000 >= next_due_micros_;
+  return enabled_ && (window_active || !ActiveOnly) && now * 1000 + kEarlinessMicros >= next_due_micros_;
 }
 
 bool TDXTimer::Poll(std::uint64_t now, bool window_active) {

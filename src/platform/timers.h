@@ -43,6 +43,10 @@ class TDXTimer {
   TDXTimer& operator=(const TDXTimer&) = delete;
 
   static constexpr std::uint64_t kShortestFrameMicros = 1'000'000 / 60;
+  // A frame may run up to a quarter of a frame early. A display refreshing sixty times a second
+  // calls back a little earlier or later each time; a frame that then waited for the next
+  // refresh would be lost. The cadence stays exact, so the rate stays sixty a second.
+  static constexpr std::uint64_t kEarlinessMicros = kShortestFrameMicros / 4;
 
   bool ActiveOnly = true;
   std::function<void()> OnTimer;
