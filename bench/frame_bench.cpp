@@ -38,7 +38,9 @@ void CopySurfaceBytes(benchmark::State& state) {
   std::vector<std::uint8_t> to(kSurfaceBytes);
   for (auto _ : state) {
     std::memcpy(to.data(), from.data(), kSurfaceBytes);
-    benchmark::ClobberMemory();
+    // The copy is handed on, so it must be made: where the library has no inline assembly (the
+    // browser's build), ClobberMemory is only a fence and the copy would be left out.
+    benchmark::DoNotOptimize(to.data());
   }
   state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * kSurfaceBytes));
 }
