@@ -14,7 +14,6 @@ namespace trompezula {
 
 namespace {
 
-constexpr float kFontPixels = 13.0f;  // at scale 1
 // A plain desktop font when the system has one; ImGui's own pixel font otherwise.
 constexpr const char* kMenuFont = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
 
@@ -157,7 +156,7 @@ void MenuBar::UseFontOfScale(int scale) {
   if (scale == font_scale_) return;
   ImGuiIO& io = ImGui::GetIO();
   io.Fonts->Clear();
-  const float pixels = kFontPixels * static_cast<float>(scale);
+  const float pixels = MenuLayout::kFontPixels * static_cast<float>(scale);
   SDL_RWops* font = SDL_RWFromFile(kMenuFont, "rb");
   if (font) {
     SDL_RWclose(font);

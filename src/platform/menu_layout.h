@@ -17,8 +17,9 @@ struct MenuBox {
 };
 
 struct MenuLayout {
-  // The bar's height at scale 1; the font is 13 pixels high there.
+  // The bar's height and the font's size at scale 1.
   static constexpr int kBarHeight = 19;
+  static constexpr float kFontPixels = 13.0f;
 
   struct Dropped {
     MenuBox frame;

@@ -35,6 +35,8 @@ constexpr int kWindowHeight = kPictureHeight + MenuLayout::kBarHeight;  // at sc
 // In the browser the page scales the canvas by whole factors itself: the window stays at its size.
 constexpr Uint32 kWindowFlags = SDL_WINDOW_HIDDEN;
 int OpeningScale() { return 1; }
+// In the browser the documents are served beside the page: a document's address is its name.
+std::string FileUrl(const std::string& file) { return file; }
 #else
 constexpr Uint32 kWindowFlags = SDL_WINDOW_HIDDEN | SDL_WINDOW_RESIZABLE;
 // The window opens at the largest whole scale whose picture fits in two thirds of the desktop's
@@ -46,12 +48,7 @@ int OpeningScale() {
   while (scale > 1 && (kPictureWidth * scale > usable.w || kWindowHeight * scale > usable.h)) --scale;
   return scale;
 }
-#endif
 
-#ifdef __EMSCRIPTEN__
-// In the browser the documents are served beside the page: a document's address is its name.
-std::string FileUrl(const std::string& file) { return file; }
-#else
 // file:///home/ana/ayuda.htm, or on Windows file:///C:/Users/Ana%20María/ayuda.htm: a drive's
 // path has no leading slash of its own, its colon stays as it is, and so do letters beyond ASCII,
 // since Windows reads an escaped byte in its own code page rather than as UTF-8.
@@ -234,23 +231,20 @@ bool SdlHost::SetFullScreen(bool full_screen) {
   return true;
 }
 
-bool SdlHost::MenuBarShown() const {
-  return menu_ && std::any_of(menu_->Items().begin(), menu_->Items().end(),
-                              [](const TMenuItem* item) { return item->Visible; });
-}
-
 SdlHost::Placement SdlHost::PicturePlacement() const {
   int width = 0;
   int height = 0;
   SDL_GetRendererOutputSize(presenter_->Renderer(), &width, &height);
   // In a window the bar takes the top, at the picture's scale; full screen has no bar. Either
   // way the picture is scaled by the largest whole factor that fits and centred on black.
-  const bool bar = MenuBarShown() && !full_screen_;
+  const bool bar = menu_ && !full_screen_ &&
+                   std::any_of(menu_->Items().begin(), menu_->Items().end(),
+                               [](const TMenuItem* item) { return item->Visible; });
   const int scale = std::max(1, std::min(width / kPictureWidth, height / (bar ? kWindowHeight : kPictureHeight)));
   const int bar_height = bar ? MenuLayout::kBarHeight * scale : 0;
   const int w = kPictureWidth * scale;
   const int h = kPictureHeight * scale;
-  return {(width - w) / 2, bar_height + (height - bar_height - h) / 2, w, h, scale};
+  return {(width - w) / 2, bar_height + (height - bar_height - h) / 2, w, h, scale, bar};
 }
 
 void SdlHost::Present(const TDirectDrawSurface& back) {
@@ -261,11 +255,10 @@ void SdlHost::Present(const TDirectDrawSurface& back) {
     SDL_RaiseWindow(window_);
     shown_ = true;
   }
-  const bool show_bar = MenuBarShown() && !full_screen_;
   const Placement p = PicturePlacement();
   const MenuBar::Foot foot{p.x, p.y + p.h};
-  const bool bar_laid_out = menu_bar_->NeedsLayout(menu_, show_bar, p.scale, note_, foot);
-  if (bar_laid_out) menu_bar_->Layout(menu_, show_bar, p.scale, note_, foot);
+  const bool bar_laid_out = menu_bar_->NeedsLayout(menu_, p.bar, p.scale, note_, foot);
+  if (bar_laid_out) menu_bar_->Layout(menu_, p.bar, p.scale, note_, foot);
   presenter_->Present(*back.Sdl(), {p.x, p.y, p.w, p.h}, *menu_bar_, bar_laid_out);
   // The frame is on the screen: SDL has waited for the display to take it. Nothing else is
   // measured, so nothing else runs, not even the closing.

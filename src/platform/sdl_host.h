@@ -45,10 +45,10 @@ class SdlHost final : public Host {
 
  private:
   bool Translate(const SDL_Event& sdl, HostEvent& event);
-  bool MenuBarShown() const;
   struct Placement {
     int x, y, w, h;
     int scale;
+    bool bar;  // the menu bar shown above the picture
   };
   Placement PicturePlacement() const;
 

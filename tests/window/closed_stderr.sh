@@ -8,12 +8,7 @@ set -uo pipefail
 game=$(realpath "$1")
 work=$(mktemp -d)
 source "$(dirname "$0")/desktop.sh"
-cleanup() {
-  kill "${pid:-}" 2>/dev/null || true
-  stop_desktop
-  rm -rf "$work"
-}
-trap cleanup EXIT
+clean_up_on_exit
 export SDL_AUDIODRIVER=dummy DBUS_SESSION_BUS_ADDRESS=disabled:
 unset SDL_VIDEODRIVER
 start_desktop

@@ -28,3 +28,7 @@ wait_for_game_window() {
   [[ -n "$window" ]] || { echo "no window titled Trompezula" >&2; return 1; }
   xdotool windowactivate --sync "$window" 2>/dev/null || true
 }
+
+# Ends the game ($pid, once started), the desktop and the work folder ($work) when the script
+# ends, however it ends.
+clean_up_on_exit() { trap 'kill "${pid:-}" 2>/dev/null || true; stop_desktop; rm -rf "$work"' EXIT; }

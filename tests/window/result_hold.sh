@@ -7,7 +7,7 @@ set -euo pipefail
 game=$1
 work=$(mktemp -d)
 source "$(dirname "$0")/desktop.sh"
-trap 'kill "${pid:-}" 2>/dev/null || true; stop_desktop; rm -rf "$work"' EXIT
+clean_up_on_exit
 start_desktop
 fail() { echo "FAILED: $*"; exit 1; }
 

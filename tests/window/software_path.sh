@@ -6,12 +6,7 @@ set -euo pipefail
 game=$1
 work=$(mktemp -d)
 source "$(dirname "$0")/desktop.sh"
-cleanup() {
-  kill "${pid:-}" 2>/dev/null || true
-  stop_desktop
-  rm -rf "$work"
-}
-trap cleanup EXIT
+clean_up_on_exit
 start_desktop
 
 cd "$work"
